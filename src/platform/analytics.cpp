@@ -1,0 +1,28 @@
+#include "platform/analytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/data_folder.h"
+#include "platform/log.h"
+
+namespace wr {
+
+std::string LocalAnalytics::ToJsonLine(const std::string& event,
+                                       const AnalyticsParameters& parameters) {
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : parameters) {
+        std::visit([&](const auto& v) { values[name] = v; }, value);
+    }
+    nlohmann::ordered_json line = {{"event", event}, {"values", values}};
+    return line.dump() + "\n";
+}
+
+void LocalAnalytics::Send(const std::string& event, const AnalyticsParameters& parameters) {
+    try {
+        folder_.Append("analytics.jsonl", ToJsonLine(event, parameters));
+    } catch (const DataFolderError& e) {
+        log_.Warning(std::string("Analytics not written: ") + e.what());
+    }
+}
+
+}  // namespace wr
