@@ -1,0 +1,238 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/behaviour.h"
+#include "engine/physics.h"
+#include "engine/ui.h"
+
+namespace wr {
+namespace {
+
+constexpr int kMaxStepsPerFrame = 5;  // a long frame does not snowball into more physics
+
+template <class F>
+void Guarded(Log& log, F&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        log.Line(std::string("A controller ended with an error: ") + e.what());
+    }
+}
+
+bool CatchesPointer(const Object& o) {
+    if (const Image* image = o.Get<Image>(); image && image->enabled) return true;
+    return o.Get<Text>() || o.Get<Button>() || o.Get<InputField>() || o.Get<ScrollView>();
+}
+
+bool Hits(const Object& o, Vec2 world) {
+    for (auto& c : o.components())
+        if (auto* collider = dynamic_cast<const Collider*>(c.get());
+            collider && collider->enabled && collider->OverlapPoint(world))
+            return true;
+    if (o.size.x <= 0 || o.size.y <= 0 || !CatchesPointer(o)) return false;
+    const Affine m = o.WorldMatrix();
+    if (m.ScaleX() <= 0 || m.ScaleY() <= 0) return false;
+    const Vec3 local = m.ApplyInverse({world.x, world.y, 0});
+    return std::abs(local.x) <= o.size.x / 2 && std::abs(local.y) <= o.size.y / 2;
+}
+
+// The last object drawn at the point: children above parents, later siblings above earlier.
+Object* TopmostAt(Object& o, Vec2 world) {
+    if (!o.activeSelf() || o.destroyed()) return nullptr;
+    for (size_t i = o.children().size(); i-- > 0;)
+        if (Object* hit = TopmostAt(*o.children()[i], world)) return hit;
+    return o.parent() && Hits(o, world) ? &o : nullptr;
+}
+
+}  // namespace
+
+void Camera::SetOutputSize(int width, int height) {
+    width_ = width, height_ = height;
+    scale_ = std::min(width / kDesignWidth, height / kDesignHeight);
+    offsetX_ = (width - kDesignWidth * scale_) / 2;
+    offsetY_ = (height - kDesignHeight * scale_) / 2;
+}
+
+Vec3 Camera::WorldToScreen(Vec3 w) const {
+    return {offsetX_ + (w.x + kDesignWidth / 2) * scale_,
+            offsetY_ + (w.y + kDesignHeight / 2) * scale_, w.z - kZ};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 s) const {
+    return {(s.x - offsetX_) / scale_ - kDesignWidth / 2,
+            (s.y - offsetY_) / scale_ - kDesignHeight / 2, s.z + kZ};
+}
+
+Engine::Engine(Services s, Audio& audio, const ScreenRegistry& registry)
+    : platform_{s.clock, s.random, s.log, s.dataFolder, s.analytics, *this, s.system},
+      audio_(audio),
+      registry_(registry) {
+    time_ = s.clock.SecondsSinceStart();
+    persistent_ = std::make_unique<Screen>(*this, "");
+    screen_ = std::make_unique<Screen>(*this, "");
+}
+
+Engine::~Engine() {
+    screen_.reset();
+    persistent_.reset();
+}
+
+uint64_t Engine::Register(Object& object) {
+    const uint64_t id = nextId_++;
+    live_[id] = &object;
+    return id;
+}
+
+Object* Engine::Live(uint64_t id) const {
+    auto it = live_.find(id);
+    return it == live_.end() ? nullptr : it->second;
+}
+
+void Engine::LoadScreen(std::string_view name) {
+    pendingLoad_ = name;
+    loadPending_ = true;
+    if (!inFrame_ && !loading_) ApplyLoad();
+}
+
+void Engine::ApplyLoad() {
+    loading_ = true;
+    // A screen whose set-up asks for another one at once is replaced by it; the bound keeps two
+    // such screens from sending the game round in circles.
+    for (int hops = 0; loadPending_ && hops < 8; ++hops) {
+        loadPending_ = false;
+        screen_.reset();  // the old screen ends with its objects and timed steps
+        Build(pendingLoad_);
+    }
+    loadPending_ = false;
+    loading_ = false;
+}
+
+void Engine::Build(const std::string& name) {
+    screen_ = std::make_unique<Screen>(*this, name);
+    const ScreenRegistry::Builder* builder = registry_.Find(name);
+    if (!builder) log().Warning("Screen not built yet: " + name);
+    try {
+        screen_->Build(builder ? *builder : BuildComingSoon);
+    } catch (const std::exception& e) {
+        log().Warning("Screen " + name + " could not be built: " + e.what());
+        screen_ = std::make_unique<Screen>(*this, name);
+        screen_->Build(BuildComingSoon);
+    }
+}
+
+void Engine::Frame() {
+    inFrame_ = true;
+    ++frame_;
+    deltaTime_ = clock().FrameSeconds();
+    time_ = clock().SecondsSinceStart();
+    input_.BeginFrame();
+    StepPhysics();
+    DeliverPointer();
+    RunUpdates(*persistent_);
+    RunUpdates(*screen_);
+    auto alive = [this](uint64_t id) {
+        const Object* o = Live(id);
+        return o && !o->destroyed();
+    };
+    persistent_->tasks().Tick(alive);
+    screen_->tasks().Tick(alive);
+    EndFrame();
+}
+
+void Engine::StepPhysics() {
+    physicsDebt_ += deltaTime_;
+    int steps = 0;
+    while (physicsDebt_ >= Physics::kStepSeconds && steps < kMaxStepsPerFrame) {
+        persistent_->physics().Step();
+        screen_->physics().Step();
+        physicsDebt_ -= Physics::kStepSeconds;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame)
+        physicsDebt_ = std::min(physicsDebt_, double(Physics::kStepSeconds));
+}
+
+Object* Engine::ObjectAt(Vec2 screenPoint) {
+    const Vec3 w = camera_.ScreenToWorld({screenPoint.x, screenPoint.y, 0});
+    if (Object* hit = TopmostAt(persistent_->root(), {w.x, w.y})) return hit;
+    return TopmostAt(screen_->root(), {w.x, w.y});
+}
+
+Object* Engine::PressTarget() {
+    Object* o = Live(pressTarget_);
+    return o && !o->destroyed() ? o : nullptr;
+}
+
+void Engine::DeliverPointer() {
+    const PointerEvent e{input_.pointerPosition(), input_.pointerDelta()};
+    auto each = [this](Object& o, auto&& call) {
+        for (size_t i = 0; i < o.components().size(); ++i) {
+            auto* b = dynamic_cast<Behaviour*>(o.components()[i].get());
+            if (b && b->enabled && !o.destroyed()) Guarded(log(), [&] { call(*b); });
+        }
+    };
+    if (input_.pointerWentDown()) {
+        pressTarget_ = 0;
+        for (Object* o = ObjectAt(e.position); o && o->parent(); o = o->parent()) {
+            bool taken = false;
+            each(*o, [&](Behaviour& b) {
+                b.ignoresPointer_ = false;
+                b.OnPointerDown(e);
+                taken = taken || !b.ignoresPointer_;
+            });
+            if (taken) {
+                pressTarget_ = o->id();
+                break;
+            }
+        }
+    }
+    Object* target = PressTarget();
+    if (!target) return;
+    if (input_.pointerHeld() && !input_.pointerWentDown() && !(e.delta == Vec2{}))
+        each(*target, [&](Behaviour& b) { b.OnPointerDrag(e); });
+    if (input_.pointerWentUp()) {
+        each(*target, [&](Behaviour& b) { b.OnPointerUp(e); });
+        pressTarget_ = 0;
+    }
+}
+
+void Engine::RunUpdates(Screen& screen) {
+    std::vector<Behaviour*> behaviours;
+    screen.root().ForEach([&](Object& o) {
+        for (auto& c : o.components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+    });
+    // Objects made during these calls wait for the next frame; destroyed ones stay in memory
+    // until the end of this one, so the pointers hold.
+    for (Behaviour* b : behaviours) {
+        Object& o = b->object();
+        if (!b->enabled || o.destroyed() || !o.ActiveInHierarchy()) continue;
+        if (!b->started_) {
+            b->started_ = true;
+            Guarded(log(), [&] { b->Start(); });
+            if (!b->enabled || o.destroyed() || !o.ActiveInHierarchy()) continue;
+        }
+        Guarded(log(), [&] { b->Update(); });
+    }
+}
+
+void Engine::EndFrame() {
+    screen_->RemoveDestroyed();
+    persistent_->RemoveDestroyed();
+    inFrame_ = false;
+    if (loadPending_) ApplyLoad();
+}
+
+Object* Engine::Find(std::string_view name) {
+    if (Object* o = screen_->Find(name)) return o;
+    return persistent_->Find(name);
+}
+
+Object* Engine::FindWithTag(std::string_view tag) {
+    if (Object* o = screen_->FindWithTag(tag)) return o;
+    return persistent_->FindWithTag(tag);
+}
+
+}  // namespace wr

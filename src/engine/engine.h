@@ -1,0 +1,145 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/audio.h"
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/screen.h"
+#include "platform/platform.h"
+
+namespace wr {
+
+// The main camera: maps the 1920 × 1080 design canvas onto the window, letterboxed. Screen points
+// are window pixels from the bottom-left corner, y up; their z is the distance from the camera.
+class Camera {
+  public:
+    static constexpr float kDesignWidth = 1920, kDesignHeight = 1080;
+    static constexpr float kZ = -10;  // the camera's own depth
+
+    void SetOutputSize(int width, int height);
+    int outputWidth() const { return width_; }
+    int outputHeight() const { return height_; }
+    // Window pixels per design unit.
+    float scale() const { return scale_; }
+    Vec3 WorldToScreen(Vec3 world) const;
+    Vec3 ScreenToWorld(Vec3 screen) const;
+
+  private:
+    int width_ = 1920, height_ = 1080;
+    float scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+};
+
+// The services of the outside world that the engine hands to the screens.
+struct Services {
+    Clock& clock;
+    Random& random;
+    Log& log;
+    DataFolder& dataFolder;
+    Analytics& analytics;
+    System& system;
+};
+
+// Runs the screens: loads them by name, steps physics, delivers input, runs the controllers and
+// their timed steps, once per frame. Drawing is the Renderer's. It is the game's ScreenLoader.
+class Engine final : public ScreenLoader {
+  public:
+    Engine(Services services, Audio& audio, const ScreenRegistry& registry);
+    ~Engine() override;
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Takes effect at the end of the frame (at once when no frame is running).
+    void LoadScreen(std::string_view name) override;
+    // One frame of logic. The clock has been moved to this frame already.
+    void Frame();
+
+    Screen& screen() { return *screen_; }
+    // Objects that outlive the screens (the game manager's, the play timer's).
+    Screen& persistent() { return *persistent_; }
+    const std::string& screenName() const { return screen_->name(); }
+    // Searched on the screen, then among the objects that outlive it.
+    Object* Find(std::string_view name);
+    Object* FindWithTag(std::string_view tag);
+
+    // The topmost active object under a screen point, the one a press goes to first.
+    Object* ObjectAt(Vec2 screenPoint);
+    // The object that took the current press, if any.
+    Object* PressTarget();
+
+    Platform& platform() { return platform_; }
+    Clock& clock() { return platform_.clock; }
+    Random& random() { return platform_.random; }
+    Log& log() { return platform_.log; }
+    Audio& audio() { return audio_; }
+    Input& input() { return input_; }
+    Camera& camera() { return camera_; }
+    const ScreenRegistry& registry() const { return registry_; }
+
+    // Game time at the start of this frame and the frame's length, in seconds.
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    int64_t frameCount() const { return frame_; }
+    const int64_t& frameRef() const { return frame_; }
+    const double& timeRef() const { return time_; }
+
+    // Live objects by id, for Ref.
+    Object* Live(uint64_t id) const;
+
+  private:
+    friend class Object;
+    uint64_t Register(Object& object);
+    void Unregister(uint64_t id) { live_.erase(id); }
+    void ApplyLoad();
+    void Build(const std::string& name);
+    void StepPhysics();
+    void DeliverPointer();
+    void RunUpdates(Screen& screen);
+    void EndFrame();
+
+    Platform platform_;
+    Audio& audio_;
+    const ScreenRegistry& registry_;
+    Input input_;
+    Camera camera_;
+    std::unordered_map<uint64_t, Object*> live_;
+    uint64_t nextId_ = 1;
+    std::unique_ptr<Screen> persistent_;
+    std::unique_ptr<Screen> screen_;
+    std::string pendingLoad_;
+    bool loadPending_ = false;
+    bool inFrame_ = false;
+    bool loading_ = false;
+    double time_ = 0;
+    float deltaTime_ = 0;
+    double physicsDebt_ = 0;
+    int64_t frame_ = 0;
+    uint64_t pressTarget_ = 0;
+};
+
+// A screen asked for but not built yet: a friendly page with a big button back to "Home".
+void BuildComingSoon(Screen& screen);
+
+template <class T>
+Ref<T>::Ref(T* component) : component_(component) {
+    if (!component) return;
+    const Object* o;
+    if constexpr (std::is_same_v<T, Object>)
+        o = component;
+    else
+        o = &component->object();
+    engine_ = &o->engine();
+    id_ = o->id();
+}
+
+template <class T>
+T* Ref<T>::get() const {
+    const Object* o = engine_ ? engine_->Live(id_) : nullptr;
+    return o && !o->destroyed() ? component_ : nullptr;
+}
+
+}  // namespace wr

@@ -1,0 +1,149 @@
+#include "engine/ui.h"
+
+#include <SDL_keyboard.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace wr {
+namespace {
+
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+// Every canvas group from the object up lets the player act on it.
+bool GroupsInteractable(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        if (const CanvasGroup* g = p->Get<CanvasGroup>(); g && !g->interactable) return false;
+    return true;
+}
+
+bool IsWithin(const Object* inner, const Object& outer) {
+    for (; inner; inner = inner->parent())
+        if (inner == &outer) return true;
+    return false;
+}
+
+}  // namespace
+
+size_t CodePointCount(std::string_view s) {
+    return std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); });
+}
+
+void PopCodePoint(std::string& s) {
+    while (!s.empty() && IsContinuation(s.back())) s.pop_back();
+    if (!s.empty()) s.pop_back();
+}
+
+bool Button::IsInteractable() const {
+    return interactable && GroupsInteractable(object());
+}
+
+void Button::OnPointerDown(const PointerEvent&) {}
+
+void Button::OnPointerUp(const PointerEvent& e) {
+    if (!IsInteractable() || !onClick) return;
+    if (!IsWithin(engine().ObjectAt(e.position), object())) return;  // slid off before letting go
+    const auto click = onClick;  // the handler may replace onClick
+    click();
+}
+
+void CanvasGroup::Show() {
+    interactable = true;
+    object().localScale = {1, 1, 1};
+}
+
+void CanvasGroup::Hide() {
+    interactable = false;
+    object().localScale = {0, 0, 0};
+}
+
+InputField::~InputField() {
+    if (focused_) SDL_StopTextInput();
+}
+
+void InputField::Awake() {
+    object().GetOrAdd<Text>();
+    Show();
+}
+
+void InputField::Focus() {
+    if (!focused_) SDL_StartTextInput();
+    focused_ = true;
+    Show();
+}
+
+void InputField::Blur() {
+    if (focused_) SDL_StopTextInput();
+    focused_ = false;
+    Show();
+}
+
+void InputField::OnPointerDown(const PointerEvent&) {
+    if (interactable && GroupsInteractable(object())) Focus();
+}
+
+void InputField::Insert(std::string_view typed) {
+    size_t count = CodePointCount(text);
+    for (size_t i = 0; i < typed.size();) {
+        size_t len = 1;
+        while (i + len < typed.size() && IsContinuation(typed[i + len])) ++len;
+        const bool control = static_cast<unsigned char>(typed[i]) < 0x20;
+        if (!control && !IsContinuation(typed[i])) {
+            if (characterLimit > 0 && count >= size_t(characterLimit)) break;
+            text.append(typed.substr(i, len));
+            ++count;
+        }
+        i += len;
+    }
+    Show();
+}
+
+void InputField::Backspace() {
+    PopCodePoint(text);
+    Show();
+}
+
+void InputField::Update() {
+    if (!focused_) {
+        Show();  // the game may have set `text`
+        return;
+    }
+    if (input().pointerWentDown() && engine().PressTarget() != &object()) {
+        Blur();
+        return;
+    }
+    if (!input().typedText().empty()) Insert(input().typedText());
+    for (int i = 0; i < input().backspaces(); ++i) Backspace();
+    if (input().enterPressed()) {
+        Blur();
+        if (onEndEdit) onEndEdit(text);
+    }
+}
+
+void InputField::Show() {
+    Text& label = object().GetOrAdd<Text>();
+    label.text = text.empty() && !focused_ ? placeholder : text + (focused_ ? "|" : "");
+}
+
+void ScrollView::OnPointerDown(const PointerEvent&) {}
+
+void ScrollView::OnPointerDrag(const PointerEvent& e) {
+    if (!horizontal || !content) return;
+    const float x = content->localPosition.x + e.delta.x / engine().camera().scale();
+    content->localPosition.x = std::clamp(x, minX, maxX);
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = bools_.find(name);
+    return it != bools_.end() && it->second;
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    auto it = ints_.find(name);
+    return it == ints_.end() ? 0 : it->second;
+}
+
+}  // namespace wr

@@ -1,0 +1,127 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace wr {
+
+enum class TextAlign { Left, Center, Right };
+
+// A label in Andika inside the object's rectangle (its size); wraps at the rectangle's width
+// when `wrap` is set, and is centred vertically.
+class Text final : public Component {
+  public:
+    Text() = default;
+    explicit Text(std::string text, float fontSize = 48, Color color = {0, 0, 0, 255})
+        : text(std::move(text)), fontSize(fontSize), color(color) {}
+    std::string text;
+    float fontSize = 48;  // design units
+    Color color{0, 0, 0, 255};
+    TextAlign align = TextAlign::Center;
+    bool wrap = true;
+    bool bold = false;
+    bool enabled = true;
+};
+
+// A picture from the catalogue, filling the object's rectangle; with no sprite, a plain
+// rectangle of its colour.
+class Image final : public Component {
+  public:
+    Image() = default;
+    explicit Image(std::string sprite, Color color = {})
+        : sprite(std::move(sprite)), color(color) {}
+    std::string sprite;  // a picture name: "Egg1", "GreenFishLevel1"...
+    Color color{};       // multiplies the picture; a is opacity
+    bool enabled = true;
+};
+
+// Calls onClick when pressed and released on it while interactable (its own flag and every
+// canvas group above it). A button that cannot be pressed is drawn greyed out.
+class Button final : public Behaviour {
+  public:
+    bool interactable = true;
+    std::function<void()> onClick;
+    bool IsInteractable() const;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
+};
+
+// A panel: its interactable flag covers every button and field below it.
+class CanvasGroup final : public Component {
+  public:
+    bool interactable = true;
+    float alpha = 1;
+    // Pop-up panels are shown and hidden by scale: a hidden panel is neither seen nor hit.
+    void Show();
+    void Hide();
+};
+
+// A line of text the player types into (SDL text input while it has the focus). Shows its text
+// through the Text on the same object, and `placeholder` while empty.
+class InputField final : public Behaviour {
+  public:
+    std::string text;
+    std::string placeholder;
+    // At most this many characters (code points); 0 for no limit.
+    int characterLimit = 0;
+    bool interactable = true;
+    std::function<void(const std::string&)> onEndEdit;
+
+    bool focused() const { return focused_; }
+    void Focus();
+    void Blur();
+    // Typed text and backspaces, as the frame's input brings them.
+    void Insert(std::string_view typed);
+    void Backspace();
+
+    void Awake() override;
+    void Update() override;
+    void OnPointerDown(const PointerEvent& e) override;
+    ~InputField() override;
+
+  private:
+    void Show();
+    bool focused_ = false;
+};
+
+// Scrolls its content (a child object) sideways when dragged, between minX and maxX of the
+// content's local x. Dragging a child that takes the press itself does not scroll.
+class ScrollView final : public Behaviour {
+  public:
+    bool horizontal = true;
+    Object* content = nullptr;
+    float minX = 0, maxX = 0;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerDrag(const PointerEvent& e) override;
+};
+
+// Named parameters that the drawing of an object reads: "isIdle", "NumCorrect", "Start"...
+class Animator final : public Component {
+  public:
+    void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool GetBool(const std::string& name) const;
+    void SetInteger(const std::string& name, int value) { ints_[name] = value; }
+    int GetInteger(const std::string& name) const;
+    void SetTrigger(const std::string& name) { triggers_.insert(name); }
+    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+    bool IsSet(const std::string& name) const { return triggers_.count(name) > 0; }
+    // A drawing that reacts to a trigger takes it, as a state machine does.
+    bool ConsumeTrigger(const std::string& name) { return triggers_.erase(name) > 0; }
+
+  private:
+    std::map<std::string, bool> bools_;
+    std::map<std::string, int> ints_;
+    std::set<std::string> triggers_;
+};
+
+// UTF-8 helpers for text fields.
+size_t CodePointCount(std::string_view s);
+// Drops the last whole code point.
+void PopCodePoint(std::string& s);
+
+}  // namespace wr
