@@ -1,0 +1,119 @@
+#pragma once
+// The one object that lives for the whole run: the three player records, the current player,
+// the five current words and the mermaid word counter. Screens reach it through `gm`.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/reward.h"
+#include "core/user.h"
+#include "platform/platform.h"
+#include "words/word_list.h"
+
+namespace wr {
+
+class GameManager {
+  public:
+    explicit GameManager(Platform& platform);
+    ~GameManager();
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // The live game manager; null until the first one is awake. Not owned: the app owns it.
+    static GameManager* gm;
+    static std::string mermaidWord;
+    static int32_t mermaidWordNumber;  // which of the five current words the spelling is on
+    static int32_t mermaidWordIndex;
+    // Back to the start of a run: no live manager, counter 0. For tests.
+    static void ResetClassWide();
+
+    // When the screen that carries a manager opens: the first one becomes `gm` and lives on;
+    // false for a second one, which its screen then destroys.
+    bool Awake();
+
+    void LoadScene(const std::string& scene);
+    void SetPreviousScene(const std::string& previousScene) { myPreviousScene = previousScene; }
+    const std::string& GetPreviousScene() const { return myPreviousScene; }
+
+    // The save file playerInfo.dat; defined in save_file.cpp.
+    void Save();
+    void Load();
+    void DeleteFile();
+
+    void SetPlayer(int32_t slot);
+    const std::shared_ptr<User>& GetPlayer() const { return currentUser; }
+    std::string GetPlayerNameBySlot(int32_t i);
+    std::string GetCurrentPlayerName() { return currentUser->GetName(); }
+    void SetPlayerName(const std::string& name);
+
+    // The current player's record.
+    int32_t GetCoins() const { return currentUser->playerCoins; }
+    // Pays (negative) or earns (positive) and saves; a payment beyond the coins ends at 0.
+    void SetCoins(int32_t addCoin);
+    void AddTwentyCoins() { currentUser->AddCoins(20); }
+    void AddTime(float addTime) { currentUser->AddTime(addTime); }
+    float GetTime() const { return currentUser->GetTime(); }
+    void SetDateTimeOfLastSession() { currentUser->UpdateDateTimeOfLastSession(); }
+    double GetHoursSinceLastSession() const { return currentUser->GetHoursSinceLastSession(); }
+    double GetMinutesSinceLastSession() const { return currentUser->GetMinutesSinceLastSession(); }
+    int32_t GetReviewModeCount();
+    void ResetReviewModeCount();
+    void DecreaseReviewModeCount();
+    void SetReviewMode(bool isReviewMode) { currentUser->SetReviewMode(isReviewMode); }
+    bool GetReviewMode() const { return currentUser->GetReviewMode(); }
+    void AddReward(std::shared_ptr<Reward> r) { currentUser->AddReward(std::move(r)); }
+    // `playerNum` is the position in allUsers, 0 to 2.
+    void AddRewardToPlayerNumber(int32_t playerNum, std::shared_ptr<Reward> r);
+    int32_t GetWordStatus(int32_t index) { return currentUser->GetWordStatus(index); }
+    int32_t GetPlayerWordStatus(int32_t index) { return currentUser->GetPlayerWordStatus(index); }
+    void SetPlayerWordStatus(int32_t index, int32_t status) {
+        currentUser->SetPlayerWordStatus(index, status);
+    }
+    // Steps a word status within 0 to 5; a step below 0 leaves it as it was. No save.
+    void UpdatePlayerWordStatus(int32_t index, int32_t amountDecreaseIncrease);
+    int32_t GetPracticeWord(int32_t index) { return currentUser->GetPracticeWord(index); }
+    void SetPracticeWord(int32_t i, int32_t index) { currentUser->SetPracticeWord(i, index); }
+    std::string GetListStatus(int32_t listNum) { return currentUser->GetListStatus(listNum); }
+    // Only to "review" or "passed", and never for a "locked" list.
+    void SetListStatus(int32_t listNum, const std::string& newStatus);
+    void UnlockNextList(int32_t listNum) { currentUser->UnlockNextList(listNum); }
+    void AddWordToPriorityQueue(int32_t index) { currentUser->AddWordToPriorityQueue(index); }
+    void DecreaseWordPriority(int32_t index) { currentUser->DecreaseWordPriority(index); }
+    int32_t GetPriorityCount() const { return currentUser->GetPriorityCount(); }
+    int32_t GetPriorityWordIndexByIndex(int32_t index) {
+        return currentUser->GetPriorityWordIndexByIndex(index);
+    }
+
+    void SetCurrentWord(int32_t cWIndex, int32_t newValue) { CurrentWord.at(cWIndex) = newValue; }
+    int32_t GetCurrentWordIndex(int32_t cWIndex) const { return CurrentWord.at(cWIndex); }
+    void ResetMermaidWordNumber() { mermaidWordNumber = 0; }
+    void IncrementMermaidWordNumber() { ++mermaidWordNumber; }
+    int32_t GetMermaidWordNumber() const { return mermaidWordNumber; }
+    const std::string& GetMermaidWord();
+    // Fails with "Done with mermaid words" once the counter has passed the fifth word.
+    int32_t GetMermaidWordIndex();
+    void SetMaxIndex(int32_t max) { MaxIndex = max; }
+    // 0 means not set, and is read as 29.
+    int32_t GetMaxIndex();
+
+    Platform& platform;
+    WordList wl;
+    // The five current words, asked by every activity; -1 marks an empty place.
+    std::array<int32_t, 5> CurrentWord{};
+    std::string myPreviousScene;  // a screen name one screen leaves for the next
+    // The three records, slots 1 to 3; absent until the save file has been read.
+    std::optional<std::vector<std::shared_ptr<User>>> allUsers;
+
+  private:
+    int32_t MaxIndex = 0;
+    int32_t myPlayerSlot = 0;
+    std::shared_ptr<User> currentUser;  // an element of allUsers, chosen by SetPlayer
+    // Kept from the save file and written back unchanged.
+    bool isDataTransferedToUsers = false;
+    bool isRewardFixedNow = false;
+};
+
+}  // namespace wr

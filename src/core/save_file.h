@@ -1,0 +1,26 @@
+#pragma once
+// The save file playerInfo.dat: the three player records as one .NET remoting binary graph.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/user.h"
+#include "platform/data_folder.h"
+
+namespace wr {
+
+// The root of the file.
+struct PlayerData {
+    std::optional<std::vector<std::shared_ptr<User>>> allUsers;
+    bool isDataTransferedToUsers = false;
+    bool isRewardFixed = false;
+};
+
+Bytes EncodePlayerData(const std::optional<std::vector<std::shared_ptr<User>>>& allUsers,
+                       bool isDataTransferedToUsers, bool isRewardFixed);
+// Throws on a file that cannot be read. Records come back without a platform (User::SetPlatform).
+PlayerData DecodePlayerData(std::span<const uint8_t> bytes);
+
+}  // namespace wr
