@@ -29,8 +29,8 @@ User::User(int32_t s, Platform& platform)
       playerDateTimeOfLastSession(platform.clock.Now()),
       playerWordStatus(std::vector<int32_t>(kWordCount, -1)),
       platform_(&platform) {
-    log().Line("User Constructor for " + std::to_string(s));
-    log().Line("Constructor name: " + *name);
+    DevLog().Line("User Constructor for " + std::to_string(s));
+    DevLog().Line("Constructor name: " + *name);
 }
 
 std::string User::GetName() {
@@ -53,17 +53,17 @@ int32_t User::GetMinutesSinceLastSession() const {
                             DateTime::kTicksPerMinute;
     const auto result = static_cast<int32_t>(std::clamp<int64_t>(
         minutes, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    log().Line("Minutes: " + std::to_string(result));
+    DevLog().Line("Minutes: " + std::to_string(result));
     return result;
 }
 
 void User::SetReviewMode(bool isReview) {
-    log().Line(std::string("User set review mode to ") + TrueFalse(isReview));
+    DevLog().Line(std::string("User set review mode to ") + TrueFalse(isReview));
     playerReviewMode = isReview;
 }
 
 bool User::GetReviewMode() const {
-    log().Line(std::string("User get review mode:") + TrueFalse(playerReviewMode));
+    DevLog().Line(std::string("User get review mode:") + TrueFalse(playerReviewMode));
     return playerReviewMode;
 }
 
@@ -83,7 +83,7 @@ std::vector<int32_t>& User::WordStatuses() {
 
 std::vector<int32_t>& User::PracticeWords() {
     if (!playerPracticeWord) {
-        log().Line("Player Practice Words Null");
+        DevLog().Line("Player Practice Words Null");
         playerPracticeWord = std::vector<int32_t>(kPracticeWordCount, -1);
     }
     return *playerPracticeWord;
@@ -131,16 +131,16 @@ void User::UnlockNextList(int32_t listNum) {
     std::vector<std::string>& lists = Lists();
     std::string& status = lists.at(listNum - 1);
     const std::string n = std::to_string(listNum);
-    log().Line("List Status: " + status);
+    DevLog().Line("List Status: " + status);
     if (status == "review") {
-        log().Line("Word List " + n + " was review status");
+        DevLog().Line("Word List " + n + " was review status");
         status = "passed";
     }
     if (status == "passed") {
-        log().Line("Word List " + n + " already passed");
+        DevLog().Line("Word List " + n + " already passed");
         return;
     }
-    log().Line("Word List " + n + " just passed off!!!!");
+    DevLog().Line("Word List " + n + " just passed off!!!!");
     platform_->analytics.Send("passedList", {{"listNumber", listNum},
                                              {"totalGameTime", playerTime},
                                              {"currentNumCoins", playerCoins},
@@ -168,7 +168,7 @@ void User::RemoveReward(const std::shared_ptr<Reward>& myReward) {
 
 std::vector<std::shared_ptr<Reward>>& User::GetRewards() {
     for (const auto& reward : playerRewardList)
-        log().Line("User rewards list:" + reward->GetName());
+        DevLog().Line("User rewards list:" + reward->GetName());
     return playerRewardList;
 }
 
@@ -179,7 +179,7 @@ std::shared_ptr<Reward> User::GetNewestReward() const {
 std::shared_ptr<Reward> User::GetRewardByCreateDate(DateTime cD) const {
     for (const auto& reward : playerRewardList)
         if (reward->createDateTime == cD) return reward;
-    log().Line("No Reward Found!");
+    DevLog().Line("No Reward Found!");
     return nullptr;
 }
 

@@ -94,7 +94,7 @@ class User {
     std::vector<std::string>& Lists();
     std::vector<int32_t>& WordStatuses();
     std::vector<int32_t>& PracticeWords();
-    Log& log() const { return platform_->log; }
+    Log& DevLog() const { return platform_->log; }
 
     // Fields the save file keeps, in its order (playerTime and playerCoins above). Arrays that
     // an older file may lack are absent until first used.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 #include "core/core_fixture.h"
 #include "core/game_error.h"
@@ -160,6 +161,12 @@ TEST_F(GameManagerTest, MermaidWordFollowsTheCounterUntilTheFifthWord) {
         EXPECT_STREQ(e.what(), "Done with mermaid words");
     }
     EXPECT_EQ(GameManager::mermaidWordIndex, 329);
+    EXPECT_THROW(manager.GetMermaidWord(), std::out_of_range);  // never reads past the five
+
+    manager.ResetMermaidWordNumber();
+    manager.SetCurrentWord(0, -1);  // an empty place has no word to read
+    EXPECT_THROW(manager.GetMermaidWord(), std::out_of_range);
+    EXPECT_EQ(manager.GetCurrentWordIndex(0), -1);
 }
 
 TEST_F(GameManagerTest, NewManagerStartsWithFiveZerosAndNoPlayer) {
