@@ -40,7 +40,7 @@ TEST(WordListTest, ARefillHappensOnlyWhenTheFirstWordIsNotInPlace) {
     wl.SetAllSightWords();
     EXPECT_EQ(wl.SightWords[5], "changed");
 
-    wl.SightWords[0] = "A";
+    wl.SightWords[0] = "the";
     wl.SetAllSightWords();
     EXPECT_EQ(wl.SightWords[0], "a");
     EXPECT_EQ(wl.SightWords[5], "of");
