@@ -38,8 +38,9 @@ class GameManager {
     void SetPreviousScene(const std::string& previousScene) { myPreviousScene = previousScene; }
     const std::string& GetPreviousScene() const { return myPreviousScene; }
 
-    // The save file playerInfo.dat; defined in save_file.cpp.
-    void Save();
+    // The save file playerInfo.dat; defined in save_file.cpp. Save() is false when the file could
+    // not be written: the previous file is kept, a warning logged, and the screens show a notice.
+    bool Save();
     void Load();
     void DeleteFile();
 
