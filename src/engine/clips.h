@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The ids of the game's sound clips: <asset dir>/<id>.ogg, made by tools/voice at build time.
+namespace wr::clips {
+
+// Directions, each shorter than the wait that follows it on its screen.
+inline constexpr std::string_view kFlashCardsDirections = "voice/directions-flash-cards";  // 6 s
+inline constexpr std::string_view kMatchingShellsDirections =
+    "voice/directions-matching-shells";                                             // 6 s
+inline constexpr std::string_view kMermaidDirections = "voice/directions-mermaid";  // 3.1 s
+inline constexpr std::string_view kSpellingLeadIn = "voice/spelling-lead-in";       // 1.9 s
+inline constexpr std::string_view kTreasureQuizDirections =
+    "voice/directions-treasure-quiz";                                                  // 6 s
+inline constexpr std::string_view kCrabQuizDirections = "voice/directions-crab-quiz";  // 3.5 s
+
+// The four entries of every activity's `congrats`.
+inline constexpr std::array<std::string_view, 4> kCongrats{"voice/praise-1", "voice/praise-2",
+                                                           "voice/praise-3", "voice/praise-4"};
+inline constexpr std::string_view kTryAgain = "voice/try-again";  // the quizzes' spoken `tryAgain`
+inline constexpr std::string_view kSelectAPlayer = "voice/select-a-player";
+inline constexpr std::string_view kEnterYourName = "voice/enter-your-name";
+
+// Sound effects.
+inline constexpr std::string_view kCoin = "sfx/coin";
+inline constexpr std::string_view kGold = "sfx/gold";
+inline constexpr std::string_view kTryAgainTone = "sfx/try-again";
+inline constexpr std::string_view kClick = "sfx/click";
+inline constexpr std::string_view kSplash = "sfx/splash";    // the maker's splash screen
+inline constexpr std::string_view kLanding = "sfx/landing";  // the landing page's title tune
+
+inline constexpr int kWordCount = 330;
+
+// "voice/word-007": the spoken word of a word index, 0 to 329.
+inline std::string WordClip(int wordIndex) {
+    char id[24];
+    std::snprintf(id, sizeof id, "voice/word-%03d", wordIndex);
+    return id;
+}
+
+// The letter name of a character of `alphabet`: both cases of a letter share one clip; the
+// apostrophe and the blank have their own. Any other character has none (empty id).
+inline std::string LetterClip(char32_t c) {
+    if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+    if (c >= U'a' && c <= U'z') return "voice/letter-" + std::string(1, char(c));
+    if (c == U'\'') return "voice/letter-apostrophe";
+    if (c == U' ') return "voice/letter-blank";
+    return {};
+}
+
+// Every clip id, for the tests that check the asset folder.
+inline std::vector<std::string> AllClipIds() {
+    std::vector<std::string> ids{std::string(kFlashCardsDirections),
+                                 std::string(kMatchingShellsDirections),
+                                 std::string(kMermaidDirections),
+                                 std::string(kSpellingLeadIn),
+                                 std::string(kTreasureQuizDirections),
+                                 std::string(kCrabQuizDirections),
+                                 std::string(kTryAgain),
+                                 std::string(kSelectAPlayer),
+                                 std::string(kEnterYourName),
+                                 std::string(kCoin),
+                                 std::string(kGold),
+                                 std::string(kTryAgainTone),
+                                 std::string(kClick),
+                                 std::string(kSplash),
+                                 std::string(kLanding)};
+    for (std::string_view c : kCongrats) ids.emplace_back(c);
+    for (int i = 0; i < kWordCount; ++i) ids.push_back(WordClip(i));
+    for (char32_t c : std::u32string_view(U"abcdefghijklmnopqrstuvwxyz' "))
+        ids.push_back(LetterClip(c));
+    return ids;
+}
+
+}  // namespace wr::clips
