@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/game_manager.h"
+#include "core/save_file.h"
 #include "platform/platform.h"
 #include "words/word_list.h"
 
@@ -165,6 +167,21 @@ TEST_F(WordSelection, ReviewModeWithAFullQueueTakesTheFrontOfTheQueueAndDoesNotS
     EXPECT_EQ(Choose(), (Words{312, 314, 313, 311, 310}));
     EXPECT_TRUE(random.ranges.empty());
     EXPECT_EQ(Saves(), savesBefore);
+}
+
+TEST_F(WordSelection, ReviewModeDrawsThePlacesThatARepeatingQueueLeavesFree) {
+    FinishAllLists();
+    // An older save file whose queue holds one word five times.
+    nlohmann::ordered_json save = SaveToJson(PlayerData{manager.allUsers});
+    auto& queue = save["allUsers"][0]["priorityQueueWordList"];
+    for (int i = 0; i < 15; ++i)
+        queue.push_back({{"priority", 15}, {"index", i < 5 ? 300 : 300 + i}});
+    manager.allUsers = SaveFromJson(save).allUsers;
+    for (const auto& user : *manager.allUsers) user->SetPlatform(platform);
+    manager.SetPlayer(1);
+    Draws({6, 320, 6, 321, 6, 322, 6, 323});
+
+    EXPECT_EQ(Choose(), (Words{300, 320, 321, 322, 323}));
 }
 
 TEST_F(WordSelection, ReviewModeWithAShortQueueDrawsAllFivePlaces) {
