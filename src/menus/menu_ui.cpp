@@ -50,8 +50,8 @@ Object& BigButton(Screen& screen, Object* parent, std::string_view name, Vec2 po
     return button;
 }
 
-Object& Panel(Screen& screen, std::string_view name, Vec2 cardSize) {
-    Object& panel = screen.Create(name);
+Object& Panel(Screen& screen, Object* parent, std::string_view name, Vec2 cardSize) {
+    Object& panel = screen.Create(name, parent);
     panel.size = {Camera::kDesignWidth, Camera::kDesignHeight};
     panel.Add<Image>("", Color{10, 20, 40, 170});
     panel.Add<CanvasGroup>();

@@ -34,9 +34,9 @@ Object& BigButton(Screen& screen, Object* parent, std::string_view name, Vec2 po
                   Color color, std::string_view icon, std::string_view word,
                   std::function<void()> onClick);
 
-// A pop-up panel filling the canvas: a dimmed backdrop that keeps taps from the screen below,
-// and a card in its middle. The panel (with its CanvasGroup) is returned; the card is its child
-// named `name` + "Card".
-Object& Panel(Screen& screen, std::string_view name, Vec2 cardSize);
+// A pop-up panel filling the canvas, under `parent` (the screen's root when null): a dimmed
+// backdrop that keeps taps from the screen below, and a card in its middle. The panel (with its
+// CanvasGroup) is returned; the card is its child named `name` + "Card".
+Object& Panel(Screen& screen, Object* parent, std::string_view name, Vec2 cardSize);
 
 }  // namespace wr::menu_ui

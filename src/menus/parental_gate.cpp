@@ -47,7 +47,7 @@ std::string NumberInWords(int n) {
 
 ParentalGate& ParentalGate::Place(Screen& screen) {
     using namespace menu_ui;
-    Object& panel = Panel(screen, "ParentalGate", {1400, 860});
+    Object& panel = Panel(screen, nullptr, "ParentalGate", {1400, 860});
     Object* card = &*panel.children().back();
     ParentalGate& gate = panel.Add<ParentalGate>();
 

@@ -1,0 +1,138 @@
+#include "menus/home.h"
+
+#include "core/game_manager.h"
+#include "engine/clips.h"
+#include "engine/engine.h"
+#include "menus/chest_drawing.h"
+#include "menus/menu_ui.h"
+#include "menus/notice.h"
+#include "menus/parental_gate.h"
+#include "menus/pop_up_canvas.h"
+#include "menus/store_links.h"
+
+namespace wr {
+
+void Home::Awake() {
+    _animator1 = &chest1->GetOrAdd<Animator>();
+    _audio = &object().GetOrAdd<AudioSource>();
+    GameManager& gm = *GameManager::gm;
+    Log& log = engine().log();
+    if (engine().platform().dataFolder.Exists("playerInfo.dat")) {
+        try {
+            log.Line("File exists - Load");
+            gm.Load();
+            log.Line("Home after load");
+            gm.SetPlayer(1);
+        } catch (const std::exception&) {
+            // The unreadable file is moved aside and a fresh one written. The menu stays, on slot
+            // 1: of the records held so far, or of three new ones on a first read.
+            log.Line("Catch");
+            gm.DeleteFile();
+            if (!gm.allUsers) {
+                gm.allUsers = std::vector{std::make_shared<User>(1, gm.platform),
+                                          std::make_shared<User>(2, gm.platform),
+                                          std::make_shared<User>(3, gm.platform)};
+            }
+            SaveGame(screen());
+            gm.SetPlayer(1);
+        }
+    } else {
+        log.Line("File does not exist - Save");
+        SaveGame(screen());
+    }
+    _animator1->SetBool("isIdle", true);
+}
+
+void Home::PlayButton() {
+    engine().LoadScreen("SelectAUser");
+}
+
+void Home::ParentPortal() {
+    engine().LoadScreen("ParentPortalSelectUser");
+}
+
+void Home::RateUsButtons() {
+    engine().log().Line("Rate Us");
+    System& system = engine().platform().system;
+    std::string_view url;
+    if (system.Platform() == DevicePlatform::Android) url = store_links::kAndroid;
+    if (system.Platform() == DevicePlatform::IPhone) url = store_links::kIPhone;
+    if (url.empty() || !gate) return;
+    // Every way out of the child's game passes the grown-ups' check first.
+    gate->Open([&system, url] { system.OpenUrl(url); });
+}
+
+void Home::TreasureChestClicked() {
+    _audio->Play(coin);
+}
+
+void Home::Starfish(int fishNum) {
+    StartTask(SpinStarfish(fishNum));
+}
+
+Task Home::SpinStarfish(int fishNum) {
+    Ref<Object> star = fishNum == 1 ? starfish1 : fishNum == 2 ? starfish2 : Ref<Object>();
+    if (!star) co_return;
+    for (int i = 0; i < 36; ++i) {
+        star->localAngle += 20;
+        co_await Wait(0.01);
+    }
+}
+
+void BuildHome(Screen& screen) {
+    using namespace menu_ui;
+    Background(screen, "MenuBackground");
+    Label(screen, nullptr, "HomeTitle", {0, 380}, {1400, 220}, "Word Reef", 170, kWhite)
+        .Get<Text>()
+        ->bold = true;
+
+    Object& controller = screen.Create("Home");
+    Home& home = controller.Add<Home>();
+    home.coin = clips::kCoin;
+
+    BigButton(screen, nullptr, "PlayButton", {0, 40}, {620, 280}, kKelp, "IconPlay", "Play",
+              [&home] { home.PlayButton(); });
+
+    Object& chestButton = screen.Create("TreasureChestClicked");
+    chestButton.localPosition = {-600, 10, 0};
+    chestButton.size = {340, 300};
+    chestButton.Add<Button>().onClick = [&home] { home.TreasureChestClicked(); };
+    Object& chest = screen.Create("chest1", &chestButton);
+    chest.size = {340, 300};
+    chest.Add<Image>("TreasureChestClosed");
+    chest.Add<ChestDrawing>();
+    home.chest1 = &chest;
+
+    const Vec2 starPlaces[] = {{560, 80}, {800, -120}};
+    const float starSizes[] = {250, 190};
+    for (int n = 1; n <= 2; ++n) {
+        Object& button = screen.Create("Starfish" + std::to_string(n));
+        button.localPosition = {starPlaces[n - 1].x, starPlaces[n - 1].y, 0};
+        button.size = {starSizes[n - 1], starSizes[n - 1]};
+        button.Add<Button>().onClick = [&home, n] { home.Starfish(n); };
+        Object& star = screen.Create("starfish" + std::to_string(n), &button);
+        star.size = button.size;
+        star.Add<Image>("Starfish");
+        (n == 1 ? home.starfish1 : home.starfish2) = &star;
+    }
+
+    BigButton(screen, nullptr, "ParentPortal", {-640, -400}, {440, 170}, kSand, "IconParent",
+              "Parents", [&home] { home.ParentPortal(); });
+    BigButton(screen, nullptr, "RateUsButtons", {640, -400}, {440, 170}, kSand, "Starfish",
+              "Rate us", [&home] { home.RateUsButtons(); });
+
+    PopUpCanvas& popUp = PopUpCanvas::Place(
+        screen,
+        "Word Reef teaches 330 sight words in 33 lists. Play the games to earn coins, then spend "
+        "them on fish for your own aquarium. Grown-ups can follow each child's words in the "
+        "parent portal.");
+    BigButton(screen, nullptr, "InformationCanvas", {820, 420}, {160, 160}, kSea, "IconInfo", "",
+              [&popUp] { popUp.InformationCanvas(); });
+    BigButton(screen, nullptr, "ExitGameCanvas", {-820, 420}, {160, 160}, kCoral, "IconQuit", "",
+              [&popUp] { popUp.ExitGameCanvas(); });
+    // Pop-ups last, so they cover the buttons.
+    popUp.object().SetAsLastSibling();
+    home.gate = &ParentalGate::Place(screen);
+}
+
+}  // namespace wr

@@ -1,0 +1,36 @@
+#pragma once
+// The main menu, screen "Home": reads the save file (or writes the first one), makes slot 1
+// current, and offers play, the parent portal, rate-us, a treasure chest and two starfish.
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/behaviour.h"
+#include "engine/screen.h"
+#include "engine/ui.h"
+
+namespace wr {
+
+class ParentalGate;
+
+class Home final : public Behaviour {
+  public:
+    Animator* _animator1 = nullptr;
+    Ref<Object> chest1;
+    std::string coin;
+    AudioSource* _audio = nullptr;
+    Ref<Object> starfish1, starfish2;
+    Ref<ParentalGate> gate;  // asked before the store page opens
+
+    void PlayButton();
+    void ParentPortal();
+    void RateUsButtons();
+    void TreasureChestClicked();
+    void Starfish(int fishNum);
+    Task SpinStarfish(int fishNum);
+
+    void Awake() override;
+};
+
+void BuildHome(Screen& screen);
+
+}  // namespace wr

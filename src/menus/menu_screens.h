@@ -1,0 +1,14 @@
+#pragma once
+
+namespace wr {
+
+class ScreenRegistry;
+
+// The first screen of the game: the maker's splash screen.
+inline constexpr const char* kMenuFirstScreen = "QuillfenPage";
+
+// "QuillfenPage", "LandingPage", "Home", "SelectAUser", "EnterName", "PlayerHome", "GetCoins" and
+// "OpenTreasureChest".
+void RegisterMenuScreens(ScreenRegistry& registry);
+
+}  // namespace wr

@@ -1,0 +1,37 @@
+#include "menus/notice.h"
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "menus/menu_ui.h"
+
+namespace wr {
+namespace {
+
+Task HideAfter(Ref<Object> notice) {
+    co_await Wait(kNoticeSeconds);
+    if (notice) notice->Destroy();
+}
+
+}  // namespace
+
+void ShowNotice(Screen& screen, std::string_view text) {
+    if (Object* old = screen.Find("Notice")) old->Destroy();
+    Object& notice = screen.Create("Notice");
+    notice.localPosition = {0, 440, 0};
+    notice.size = {1500, 150};
+    notice.Add<Image>("", Color{255, 244, 214, 245});
+    Object& words = screen.Create("NoticeText", &notice);
+    words.size = {1440, 150};
+    words.Add<Text>(std::string(text), 48, menu_ui::kInk);
+    screen.tasks().Start(HideAfter(&notice), notice.id());
+}
+
+bool SaveGame(Screen& screen) {
+    const bool saved = GameManager::gm->Save();
+    if (!saved) ShowNotice(screen, kSaveFailedNotice);
+    return saved;
+}
+
+}  // namespace wr

@@ -1,0 +1,20 @@
+#pragma once
+// A short, friendly line at the top of the screen that goes away by itself: for the few things
+// that go wrong where a child can see it, such as a save that could not be written.
+#include <string_view>
+
+#include "engine/screen.h"
+
+namespace wr {
+
+inline constexpr double kNoticeSeconds = 4;
+inline constexpr std::string_view kSaveFailedNotice =
+    "Your progress could not be saved just now. You can keep playing.";
+
+// Shows `text` on the screen for kNoticeSeconds ("Notice"; a newer notice replaces it).
+void ShowNotice(Screen& screen, std::string_view text);
+
+// Saves the game; when the file could not be written, shows the save notice. Play goes on.
+bool SaveGame(Screen& screen);
+
+}  // namespace wr

@@ -1,0 +1,37 @@
+#pragma once
+// The two pop-up panels that the main menu and the activity screens carry, an information panel
+// and an exit panel, and what the Back key does on those screens.
+#include <string>
+#include <string_view>
+
+#include "engine/behaviour.h"
+#include "engine/screen.h"
+#include "engine/ui.h"
+
+namespace wr {
+
+class PopUpCanvas final : public Behaviour {
+  public:
+    Ref<CanvasGroup> Information;
+    Ref<CanvasGroup> ExitGame;
+    Ref<Text> _message;
+    std::string scene;
+
+    // Lays out the panels on `screen` (hidden): "Information" with `information` and its red X
+    // "InformationRedX", and "ExitGame" with "ExitYes" and "ExitRedX".
+    static PopUpCanvas& Place(Screen& screen, std::string_view information);
+
+    void InformationCanvas();
+    void InformationRedX();
+    void ExitGameCanvas();
+    void ExitRedX();
+    void ExitYes();
+    void ErrorMessageCanvas();
+    void ErrorMessageRedX();
+    void SetText(const std::string& message);
+
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace wr

@@ -1,0 +1,88 @@
+#include "menus/reward_screens.h"
+
+#include "core/game_manager.h"
+#include "engine/clips.h"
+#include "engine/engine.h"
+#include "menus/chest_drawing.h"
+#include "menus/menu_ui.h"
+
+namespace wr {
+
+// ---- GetCoins ----
+
+void GetCoins::ShowCoins() {
+    coins = GameManager::gm->GetPlayer()->playerCoins;
+    coinsString = "x " + std::to_string(coins);
+    coinsText->text = coinsString;
+}
+
+void GetCoins::Awake() {
+    ShowCoins();
+}
+
+void GetCoins::Start() {
+    StartTask(OpenChest());
+}
+
+Task GetCoins::OpenChest() {
+    GameManager::gm->SetCoins(1);
+    ShowCoins();
+    co_await Wait(2.5);
+    engine().LoadScreen("Aquarium");
+}
+
+void BuildGetCoins(Screen& screen) {
+    using namespace menu_ui;
+    Background(screen, "WaterBackground");
+    Label(screen, nullptr, "GetCoinsTitle", {0, 360}, {1500, 180}, "You got a coin!", 120, kWhite)
+        .Get<Text>()
+        ->bold = true;
+    Object& coin = screen.Create("Coin");
+    coin.localPosition = {-220, -20, 0};
+    coin.size = {320, 320};
+    coin.Add<Image>("Coin");
+    Object& text = Label(screen, nullptr, "coinsText", {180, -20}, {560, 240}, "", 160, kSand);
+    text.Get<Text>()->bold = true;
+    text.Get<Text>()->align = TextAlign::Left;
+    GetCoins& controller = screen.Create("GetCoins").Add<GetCoins>();
+    controller.coinsText = text.Get<Text>();
+}
+
+// ---- OpenTreasureChest ----
+
+void OpenTreasureChest::Awake() {
+    _audio = &object().GetOrAdd<AudioSource>();
+    _animator = chest->Get<Animator>();
+    if (!_animator) {
+        engine().log().Line("Animator is null");
+        _animator = &chest->Add<Animator>();
+    }
+    _animator->SetBool("isClosed", false);
+}
+
+void OpenTreasureChest::Start() {
+    StartTask(OpenChest());
+}
+
+Task OpenTreasureChest::OpenChest() {
+    co_await Wait(0.5);
+    _animator->SetBool("isGold", true);
+    _animator->SetBool("isClosed", true);
+    _audio->Play(gold);
+}
+
+void BuildOpenTreasureChest(Screen& screen) {
+    using namespace menu_ui;
+    Background(screen, "SandBackground");
+    Object& chest = screen.Create("chest");
+    chest.localPosition = {0, -40, 0};
+    chest.size = {640, 560};
+    chest.Add<Image>("TreasureChestClosed");
+    chest.Add<Animator>();
+    chest.Add<ChestDrawing>();
+    OpenTreasureChest& controller = screen.Create("OpenTreasureChest").Add<OpenTreasureChest>();
+    controller.chest = &chest;
+    controller.gold = clips::kGold;
+}
+
+}  // namespace wr

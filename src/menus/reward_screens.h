@@ -1,0 +1,43 @@
+#pragma once
+// Two short reward scenes: the coin screen ("GetCoins") gives one coin and opens the aquarium;
+// the treasure-chest animation ("OpenTreasureChest") opens a chest full of gold.
+#include <cstdint>
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/behaviour.h"
+#include "engine/screen.h"
+#include "engine/ui.h"
+
+namespace wr {
+
+class GetCoins final : public Behaviour {
+  public:
+    Ref<Text> coinsText;
+    int32_t coins = 0;
+    std::string coinsString;
+
+    Task OpenChest();
+    void Awake() override;
+    void Start() override;
+
+  private:
+    void ShowCoins();
+};
+
+class OpenTreasureChest final : public Behaviour {
+  public:
+    AudioSource* _audio = nullptr;
+    Animator* _animator = nullptr;
+    Ref<Object> chest;
+    std::string gold;
+
+    Task OpenChest();
+    void Awake() override;
+    void Start() override;
+};
+
+void BuildGetCoins(Screen& screen);
+void BuildOpenTreasureChest(Screen& screen);
+
+}  // namespace wr

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/clips.h"
+#include "menu_fixture.h"
+#include "menus/parental_gate.h"
+#include "menus/pop_up_canvas.h"
+#include "menus/store_links.h"
+
+namespace wr {
+namespace {
+
+using StartTest = MenuFixture;
+
+TEST_F(StartTest, SplashAndLandingPageEachPlayTheirSoundAndMoveOnAfterThreeSeconds) {
+    Open("QuillfenPage");
+    EXPECT_TRUE(Played(clips::kSplash));
+    ASSERT_NE(Timer::myTimer, nullptr);
+    Seconds(2.9);
+    EXPECT_EQ(ScreenName(), "QuillfenPage");
+    Seconds(0.2);
+    EXPECT_EQ(ScreenName(), "LandingPage");
+    EXPECT_TRUE(Played(clips::kLanding));
+    Seconds(3);
+    EXPECT_EQ(ScreenName(), "Home");
+}
+
+using HomeTest = MenuFixture;
+
+TEST_F(HomeTest, FirstStartWritesTheSaveFile) {
+    Open("Home");
+    EXPECT_TRUE(fake.log.Contains("File does not exist - Save"));
+    EXPECT_TRUE(fake.dataFolder.Exists("playerInfo.dat"));
+    EXPECT_TRUE(engine.Find("chest1")->Get<Animator>()->GetBool("isIdle"));
+}
+
+TEST_F(HomeTest, AnExistingFileIsReadAgainAndSlotOneMadeCurrent) {
+    FreshSave();
+    gm.allUsers->at(0)->SetName("changed since the save");
+    Open("Home");
+    EXPECT_TRUE(fake.log.Contains("File exists - Load"));
+    EXPECT_TRUE(fake.log.Contains("Home after load"));
+    EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
+    EXPECT_EQ(gm.GetCurrentPlayerName(), "Empty");
+}
+
+TEST_F(HomeTest, AnUnreadableFileIsMovedAsideAndReplacedAndTheMenuStays) {
+    fake.dataFolder.files["playerInfo.dat"] = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    Open("Home");
+    EXPECT_TRUE(fake.log.Contains("Catch"));
+    EXPECT_EQ(ScreenName(), "Home");
+    ASSERT_EQ(fake.dataFolder.files.size(), 2u);
+    EXPECT_EQ(fake.dataFolder.files.rbegin()->first.rfind("playerInfo.dat.unreadable-", 0), 0u);
+    EXPECT_EQ(fake.dataFolder.files.rbegin()->second.size(), 10u);  // kept as it was
+    ASSERT_TRUE(gm.allUsers);
+    EXPECT_EQ(gm.allUsers->size(), 3u);
+    EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
+    EXPECT_EQ(Stored(3)->GetSlot(), 3);  // the new file loads, with three players
+    fake.log.Clear();
+    Open("Home");
+    EXPECT_FALSE(fake.log.Contains("Catch"));
+}
+
+TEST_F(HomeTest, AFailedSaveShowsAFriendlyNoticeAndTheGameGoesOn) {
+    fake.dataFolder.failWrites = true;
+    Open("Home");
+    EXPECT_EQ(TextOf("NoticeText"),
+              "Your progress could not be saved just now. You can keep playing.");
+    Seconds(4.1);
+    EXPECT_EQ(engine.Find("Notice"), nullptr);
+    Tap("PlayButton");
+    EXPECT_EQ(ScreenName(), "SelectAUser");
+}
+
+TEST_F(HomeTest, ButtonsLeadToTheirScreens) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PlayButton", "SelectAUser"}, {"ParentPortal", "ParentPortalSelectUser"}};
+    for (auto [button, screen] : cases) {
+        Open("Home");
+        Tap(button);
+        EXPECT_EQ(ScreenName(), screen) << button;
+    }
+}
+
+TEST_F(HomeTest, RateUsOnADesktopOnlyLogs) {
+    Open("Home");
+    Tap("RateUsButtons");
+    EXPECT_TRUE(fake.log.Contains("Rate Us"));
+    EXPECT_FALSE(Shown("ParentalGate"));
+    EXPECT_TRUE(fake.system.opened.empty());
+}
+
+TEST_F(HomeTest, RateUsOnAPhoneOpensTheStorePageOnlyPastTheParentalGate) {
+    const std::pair<DevicePlatform, std::string_view> cases[] = {
+        {DevicePlatform::Android, store_links::kAndroid},
+        {DevicePlatform::IPhone, store_links::kIPhone}};
+    for (auto [device, url] : cases) {
+        fake.system.platform = device;
+        fake.system.opened.clear();
+        Open("Home");
+        Tap("RateUsButtons");
+        ASSERT_TRUE(Shown("ParentalGate"));
+        EXPECT_TRUE(fake.system.opened.empty());
+        auto* gate = engine.Find("ParentalGate")->Get<ParentalGate>();
+        const Vec3 hold =
+            engine.camera().WorldToScreen(engine.Find("ParentalGateHold")->position());
+        engine.input().PointerDown(-1, {hold.x, hold.y});
+        Seconds(3.1);
+        engine.input().PointerUp(-1, {hold.x, hold.y});
+        Frames(1);
+        for (int i = 0; i < 3; ++i)
+            if (gate->choices()[i] == gate->answer())
+                Tap("ParentalGateChoice" + std::to_string(i + 1));
+        EXPECT_EQ(fake.system.opened, std::vector<std::string>{std::string(url)});
+    }
+}
+
+TEST_F(HomeTest, TheChestClinksAndTwoQuickTapsSpinAStarfishFourTurns) {
+    Open("Home");
+    Tap("TreasureChestClicked");
+    EXPECT_TRUE(Played(clips::kCoin));
+    Tap("Starfish1");
+    Tap("Starfish1");
+    Seconds(1);
+    EXPECT_FLOAT_EQ(engine.Find("starfish1")->localAngle, 4 * 360);
+    EXPECT_FLOAT_EQ(engine.Find("starfish2")->localAngle, 0);
+    Tap("Starfish2");
+    Seconds(1);
+    EXPECT_FLOAT_EQ(engine.Find("starfish2")->localAngle, 2 * 360);
+}
+
+using PopUpCanvasTest = MenuFixture;
+
+TEST_F(PopUpCanvasTest, BackOnTheMainMenuAsksAndYesSavesAndQuits) {
+    Open("Home");
+    EXPECT_FALSE(Shown("ExitGame"));
+    Back();
+    EXPECT_TRUE(Shown("ExitGame"));
+    Tap("ExitRedX");
+    EXPECT_FALSE(Shown("ExitGame"));
+    Back();
+    const int writes = fake.dataFolder.writeCount;
+    Tap("ExitYes");
+    EXPECT_EQ(fake.dataFolder.writeCount, writes + 1);
+    EXPECT_TRUE(fake.system.quitRequested);
+}
+
+TEST_F(PopUpCanvasTest, BackWhileTheInformationIsShownOnlyHidesIt) {
+    Open("Home");
+    Tap("InformationCanvas");
+    EXPECT_TRUE(Shown("Information"));
+    Back();
+    EXPECT_FALSE(Shown("Information"));
+    EXPECT_FALSE(Shown("ExitGame"));
+    EXPECT_EQ(ScreenName(), "Home");
+}
+
+TEST_F(PopUpCanvasTest, BackOnOtherScreens) {
+    for (const char* name : {"MatchingShells", "Achievements", "SomewhereElse"})
+        registry.Add(name, [](Screen& s) { PopUpCanvas::Place(s, "About this screen"); });
+    FreshSave();
+    gm.SetPlayer(1);
+    Open("MatchingShells");
+    Back();
+    EXPECT_TRUE(Shown("ExitGame"));
+    Tap("ExitYes");
+    EXPECT_EQ(ScreenName(), "PlayerHome");
+
+    Open("Achievements");
+    Back();
+    EXPECT_EQ(ScreenName(), "PlayerHome");
+    Open("SomewhereElse");
+    Back();
+    EXPECT_EQ(ScreenName(), "Home");
+}
+
+TEST_F(PopUpCanvasTest, SetTextWritesTheInformationMessage) {
+    Open("Home");
+    auto* popUp = engine.Find("PopUpCanvas")->Get<PopUpCanvas>();
+    popUp->SetText("Ask a grown-up");
+    EXPECT_EQ(TextOf("InformationText"), "Ask a grown-up");
+}
+
+}  // namespace
+}  // namespace wr
