@@ -1,5 +1,6 @@
 #include "menus/menu_ui.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/engine.h"
@@ -30,22 +31,32 @@ Object& BigButton(Screen& screen, Object* parent, std::string_view name, Vec2 po
     button.size = size;
     button.Add<Image>("", color);
     button.Add<Button>().onClick = std::move(onClick);
-    const float iconSide = std::min(size.y * 0.8f, size.x * 0.8f);
+    // Tall buttons stack the picture over the word; wide ones put it at the left end.
+    const bool stacked = !icon.empty() && !word.empty() && size.x < 2 * size.y;
     if (!icon.empty()) {
         Object& picture = screen.Create(std::string(name) + "Icon", &button);
-        // Alone, the picture sits in the middle; with a word, at the left end.
-        const float x = word.empty() ? 0 : -size.x / 2 + size.y / 2;
-        picture.localPosition = {x, 0, 0};
-        picture.size = {iconSide, iconSide};
+        float side = std::min(size.x, size.y) * 0.75f, x = 0, y = 0;
+        if (stacked) {
+            side = size.y * 0.5f, y = size.y * 0.18f;
+        } else if (!word.empty()) {
+            x = -size.x / 2 + size.y / 2;
+        }
+        picture.localPosition = {x, y, 0};
+        picture.size = {side, side};
         picture.Add<Image>(std::string(icon));
     }
     if (!word.empty()) {
         Object& label = screen.Create(std::string(name) + "Text", &button);
-        const float left = icon.empty() ? 0 : size.y * 0.9f;
-        label.localPosition = {left / 2, 0, 0};
-        label.size = {size.x - left - 30, size.y};
-        Text& text = label.Add<Text>(std::string(word), std::min(size.y * 0.45f, 90.f), kInk);
+        const float left = icon.empty() || stacked ? 0 : size.y * 0.9f;
+        const float height = stacked ? size.y * 0.36f : size.y;
+        label.localPosition = {left / 2, stacked ? -size.y * 0.3f : 0, 0};
+        label.size = {size.x - left - 30, height};
+        // One line: a word broken in two is hard to read for a beginner.
+        const float fits = label.size.x / (0.6f * float(std::max<size_t>(CodePointCount(word), 1)));
+        Text& text =
+            label.Add<Text>(std::string(word), std::min({height * 0.6f, 90.f, fits}), kInk);
         text.bold = true;
+        text.wrap = false;
     }
     return button;
 }

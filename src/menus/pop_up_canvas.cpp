@@ -25,7 +25,7 @@ PopUpCanvas& PopUpCanvas::Place(Screen& screen, std::string_view information) {
 
     Object& info = Panel(screen, &canvas, "Information", {1300, 760});
     Object* infoCard = &*info.children().back();
-    Label(screen, infoCard, "InformationText", {0, 40}, {1100, 560}, information, 56);
+    Label(screen, infoCard, "InformationText", {0, -40}, {1000, 520}, information, 56);
     BigButton(screen, infoCard, "InformationRedX", {560, 290}, {160, 160}, kCoral, "IconClose", "",
               [&popUp] { popUp.InformationRedX(); });
 

@@ -38,7 +38,7 @@ void BuildGetCoins(Screen& screen) {
         .Get<Text>()
         ->bold = true;
     Object& coin = screen.Create("Coin");
-    coin.localPosition = {-220, -20, 0};
+    coin.localPosition = {-300, -20, 0};
     coin.size = {320, 320};
     coin.Add<Image>("Coin");
     Object& text = Label(screen, nullptr, "coinsText", {180, -20}, {560, 240}, "", 160, kSand);
