@@ -1,45 +1,218 @@
+// The program: the window, the platform services, the screens and the frame loop.
 #include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
 
-// For now the game opens its window with the title and waits for Escape or the close button.
-int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
-        std::fprintf(stderr, "Word Reef cannot start: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/andika/Andika-Regular.ttf", 120);
-    if (!window || !renderer || !font) {
-        std::fprintf(stderr, "Word Reef cannot start: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, "Word Reef", SDL_Color{255, 255, 255, 255});
-    SDL_Texture* title = SDL_CreateTextureFromSurface(renderer, surface);
-    const SDL_Rect place{(1280 - surface->w) / 2, (720 - surface->h) / 2, surface->w, surface->h};
-    SDL_FreeSurface(surface);
+#include "app/screens.h"
+#include "app/shiftable_clock.h"
+#include "engine/asset_dir.h"
+#include "engine/driver.h"
+#include "engine/engine.h"
+#include "engine/picture_catalogue.h"
+#include "engine/renderer.h"
+#include "engine/script.h"
+#include "platform/platform.h"
 
-    for (bool running = true; running;) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT ||
-                (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE)) {
-                running = false;
-            }
+namespace wr {
+namespace {
+
+constexpr int kHeadlessFrames = 60;  // a headless run without a script shows one second
+
+struct Options {
+    bool headless = false;
+    std::string dataDir, screen, screenshot, soundLog, contactSheet, script;
+    bool printAssetDir = false;
+};
+
+const char* kUsage =
+    "Usage: wordreef [--headless] [--data-dir DIR] [--screen NAME] [--script FILE]\n"
+    "                [--screenshot PATH] [--sound-log PATH] [--contact-sheet PATH]\n"
+    "                [--print-asset-dir]\n";
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--print-asset-dir")
+            o.printAssetDir = true;
+        else if (a == "--data-dir")
+            ok = value(o.dataDir);
+        else if (a == "--screen")
+            ok = value(o.screen);
+        else if (a == "--screenshot")
+            ok = value(o.screenshot);
+        else if (a == "--sound-log")
+            ok = value(o.soundLog);
+        else if (a == "--contact-sheet")
+            ok = value(o.contactSheet);
+        else if (a == "--script")
+            ok = value(o.script);
+        else
+            ok = false;
+        if (!ok) return std::nullopt;
+    }
+    return o;
+}
+
+// The window and everything that runs in it.
+class Program final : public Driver {
+  public:
+    Program(Engine& engine, Renderer& renderer, Clock& clock, FakeClock* fake,
+            ShiftableClock& shift, bool headless)
+        : Driver(engine),
+          renderer_(renderer),
+          clock_(clock),
+          fake_(fake),
+          shift_(shift),
+          headless_(headless) {}
+
+    void RunFrame() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) quit_ = true;
+            engine().input().HandleEvent(e);
         }
-        SDL_SetRenderDrawColor(renderer, 20, 90, 160, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, title, nullptr, &place);
-        SDL_RenderPresent(renderer);
+        if (fake_)
+            fake_->Advance(1.0 / 60);
+        else
+            static_cast<SystemClock&>(clock_).BeginFrame();
+        engine().Frame();
+        // Headless runs draw only when a picture is asked for, and their first frame.
+        if (!headless_ || !presented_) Draw();
     }
-    SDL_DestroyTexture(title);
-    TTF_CloseFont(font);
-    SDL_DestroyRenderer(renderer);
+    bool Screenshot(const std::string& path) override {
+        Draw();
+        return renderer_.SavePng(path);
+    }
+    void MoveClock(double minutes) override {
+        shift_.Shift(static_cast<int64_t>(minutes * DateTime::kTicksPerMinute));
+    }
+    bool quit() const { return quit_; }
+    void Draw() {
+        renderer_.Draw(engine());
+        renderer_.Present();
+        presented_ = true;
+    }
+    bool presented() const { return presented_; }
+
+  private:
+    Renderer& renderer_;
+    Clock& clock_;
+    FakeClock* fake_;
+    ShiftableClock& shift_;
+    bool headless_;
+    bool quit_ = false;
+    bool presented_ = false;
+};
+
+void WriteSoundLog(const Audio& audio, const std::string& path) {
+    std::ofstream out(path);
+    for (const auto& p : audio.played()) out << p.time << ' ' << p.id << '\n';
+}
+
+int Run(const Options& o) {
+    const auto started = std::chrono::steady_clock::now();
+    if (o.printAssetDir) {
+        std::cout << AssetDir() << '\n';
+        return 0;
+    }
+    const bool offscreen = o.headless || !o.contactSheet.empty();
+    if (offscreen) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no GL context behind the window
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Word Reef cannot start: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    const int width = offscreen ? 1920 : 1280, height = offscreen ? 1080 : 720;
+    SDL_Window* window = SDL_CreateWindow(
+        "Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* sdlRenderer =
+        window ? SDL_CreateRenderer(window, -1,
+                                    offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC)
+               : nullptr;
+    if (!sdlRenderer) {
+        std::fprintf(stderr, "Word Reef cannot open its window: %s\n", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    if (!o.contactSheet.empty()) {
+        WriteContactSheet(sdlRenderer, o.contactSheet);
+    } else {
+        SdlLog log;
+        std::unique_ptr<FakeClock> fake = o.headless ? std::make_unique<FakeClock>() : nullptr;
+        SystemClock system;
+        Clock& base = fake ? static_cast<Clock&>(*fake) : system;
+        ShiftableClock clock(base);
+        SystemRandom random;
+        const std::filesystem::path dir =
+            o.dataDir.empty() ? DefaultDataFolderPath() : std::filesystem::path(o.dataDir);
+        FileDataFolder folder(dir);
+        LocalAnalytics analytics(folder, log);
+        SdlSystem sdlSystem;
+        ScreenRegistry registry;
+        RegisterScreens(registry);
+        Audio audio(clock, log, AssetDir(), !o.headless);
+        Engine engine({clock, random, log, folder, analytics, sdlSystem}, audio, registry);
+        Renderer renderer(sdlRenderer, log);
+        Program program(engine, renderer, base, fake.get(), clock, o.headless);
+
+        engine.LoadScreen(o.screen.empty() ? kFirstScreen : o.screen);
+        program.RunFrame();
+        std::fprintf(
+            stderr, "First frame presented after %.0f ms\n",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count());
+        if (!o.script.empty()) {
+            std::ifstream script(o.script);
+            if (!script) {
+                std::fprintf(stderr, "Cannot read the script %s\n", o.script.c_str());
+                status = 1;
+            } else {
+                status = RunScript(program, script, std::cerr);
+            }
+        } else if (o.headless) {
+            program.Frames(kHeadlessFrames);
+        } else {
+            while (!program.quit()) program.RunFrame();
+        }
+        if (!o.screenshot.empty() && !program.Screenshot(o.screenshot)) status = 1;
+        if (!o.soundLog.empty()) WriteSoundLog(audio, o.soundLog);
+    }
+    SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
-    TTF_Quit();
+    IMG_Quit();
     SDL_Quit();
-    return 0;
+    return status;
+}
+
+}  // namespace
+}  // namespace wr
+
+int main(int argc, char** argv) {
+    const auto options = wr::Parse(argc, argv);
+    if (!options) {
+        std::fputs(wr::kUsage, stderr);
+        return 2;
+    }
+    return wr::Run(*options);
 }

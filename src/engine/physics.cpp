@@ -98,6 +98,7 @@ void Physics::Add(Collider& c) {
     // moved by the game must still meet the fixed edge zones of the tank.
     def.type = c.object().Get<RigidBody>() ? b2_dynamicBody : b2_staticBody;
     def.fixedRotation = true;
+    def.allowSleep = false;  // the game moves bodies by hand, which would not wake a sleeper
     def.linearDamping = 5;
     c.body_ = world_.CreateBody(&def);
     Sync(c);

@@ -29,7 +29,7 @@ SDL_Color Disabled(SDL_Color c) {
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log)
     : renderer_(renderer), log_(log), pictures_(std::make_unique<PictureCatalogue>(renderer)) {
-    if (!TTF_WasInit()) TTF_Init();
+    TTF_Init();  // counted: every renderer pairs it with TTF_Quit
     regular_ = TTF_OpenFont(kFontRegular, 48);
     bold_ = TTF_OpenFont(kFontBold, 48);
     if (!regular_) log_.Line(std::string("Font not found: ") + kFontRegular);
@@ -41,6 +41,7 @@ Renderer::~Renderer() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     if (bold_ && bold_ != regular_) TTF_CloseFont(bold_);
     if (regular_) TTF_CloseFont(regular_);
+    TTF_Quit();
 }
 
 void Renderer::Draw(Engine& engine) {

@@ -6,6 +6,10 @@
 #include "platform/log.h"
 
 namespace wr {
+namespace {
+// Frame times are sums of 1/60 s; a wait of 1 s must not miss its frame by a rounding error.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
 
 Task& Task::operator=(Task&& other) noexcept {
     if (this != &other) {
@@ -69,7 +73,8 @@ void Scheduler::Tick(const std::function<bool(uint64_t)>& alive) {
     // Tasks started during the loop are appended; their wake frame keeps them for the next tick.
     for (size_t i = 0; i < running_.size(); ++i) {
         TaskRunner& r = *running_[i].runner;
-        if (r.done || !r.resumeAt || frame_ < r.wakeFrame || time_ < r.wakeTime) continue;
+        if (r.done || !r.resumeAt || frame_ < r.wakeFrame || time_ + kTimeSlack < r.wakeTime)
+            continue;
         if (r.owner && !alive(r.owner)) continue;
         Resume(running_[i]);
     }

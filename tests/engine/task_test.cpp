@@ -69,8 +69,8 @@ TEST_F(TaskTest, LoadingScreensEndsTheirPendingSteps) {
     }
     EXPECT_EQ(steps.size(), 1000u);  // each started, none got past its first wait
     EXPECT_EQ(engine.screen().tasks().Count(), 1u);
-    Seconds(7);
-    EXPECT_EQ(steps.back(), "cat");
+    Seconds(6.5);
+    EXPECT_EQ(steps.back(), "cat");  // only the last screen's step went on
 }
 
 TEST_F(TaskTest, AStepEndsWithItsObject) {

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "engine/behaviour.h"
+#include "engine/physics.h"
+#include "engine/ui.h"
+#include "engine_fixture.h"
+
+namespace wr {
+namespace {
+
+using EngineTest = EngineFixture;
+
+TEST_F(EngineTest, ATurnedParentMirrorsItsChildrenAndATurnedLabelReadsAgain) {
+    registry.Add("A", [](Screen&) {});
+    engine.LoadScreen("A");
+    Object& fish = engine.screen().Create("Fish");
+    fish.localPosition = {100, 50, 10};
+    Object& label = fish.AddChild("Text");
+    label.localPosition = {30, 0, 0};
+    EXPECT_FLOAT_EQ(fish.RotationY(), 0);
+    fish.Rotate180AboutY();
+    EXPECT_FLOAT_EQ(std::abs(fish.RotationY()), 1);
+    EXPECT_FLOAT_EQ(fish.EulerY(), 180);
+    EXPECT_FLOAT_EQ(label.position().x, 70);  // mirrored about the fish
+    EXPECT_TRUE(label.WorldMatrix().Mirrored());
+    label.Rotate180AboutY();
+    EXPECT_FALSE(label.WorldMatrix().Mirrored());
+    label.SetPosition({0, 0, 10});
+    EXPECT_FLOAT_EQ(label.localPosition.x, 100);
+    EXPECT_FLOAT_EQ(label.position().x, 0);
+}
+
+TEST_F(EngineTest, PlacingATemplateTwiceGivesIndependentCopiesThatWakeBeforePlaceReturns) {
+    struct Probe : Behaviour {
+        Vec3 atAwake{-1, -1, -1};
+        void Awake() override { atAwake = object().localPosition; }
+    };
+    const Template fish = [](Object& o) {
+        o.SetName("Fish");
+        o.SetTag("GreenFish");
+        o.localPosition = {5, 6, 7};
+        o.AddChild("Text").Add<Text>("cat");
+        o.Add<Probe>();
+    };
+    registry.Add("A", [](Screen&) {});
+    engine.LoadScreen("A");
+    Object& a = engine.screen().Place(fish, engine.screen().root());
+    EXPECT_EQ(a.Get<Probe>()->atAwake, (Vec3{5, 6, 7}));  // set-up saw the template's values
+    a.localPosition.x = 500;
+    a.children()[0]->Get<Text>()->text = "dog";
+    Object& b = engine.screen().Place(fish, engine.screen().root());
+    EXPECT_EQ(b.localPosition.x, 5);
+    EXPECT_EQ(b.children()[0]->Get<Text>()->text, "cat");
+    EXPECT_EQ(engine.screen().FindAllWithTag("GreenFish").size(), 2u);
+    a.SetActive(false);
+    EXPECT_EQ(engine.screen().FindWithTag("GreenFish"), &b);  // finds active objects only
+}
+
+TEST_F(EngineTest, AnUnknownScreenShowsComingSoonWithAWayHome) {
+    registry.Add("Home", [](Screen& s) { s.Create("HomeMarker"); });
+    engine.LoadScreen("Aquarium");
+    EXPECT_EQ(engine.screenName(), "Aquarium");
+    ASSERT_NE(engine.screen().Find("HomeButton"), nullptr);
+    Tap({0, -250});
+    EXPECT_EQ(engine.screenName(), "Home");
+}
+
+TEST_F(EngineTest, ALoadDuringAFrameWaitsForTheEndOfIt) {
+    struct Leaver : Behaviour {
+        int* updates;
+        explicit Leaver(int* u) : updates(u) {}
+        void Update() override {
+            ++*updates;
+            engine().LoadScreen("B");
+            object().localPosition.x = 1;  // still here for the rest of the frame
+        }
+    };
+    int updates = 0;
+    registry.Add("A", [&](Screen& s) { s.Create("Leaver").Add<Leaver>(&updates); });
+    registry.Add("B", [](Screen&) {});
+    engine.LoadScreen("A");
+    Frames(1);
+    EXPECT_EQ(engine.screenName(), "B");
+    EXPECT_EQ(updates, 1);
+}
+
+struct PressProbe : Behaviour {
+    std::vector<std::string> events;
+    void OnPointerDown(const PointerEvent&) override { events.push_back("down"); }
+    void OnPointerDrag(const PointerEvent& e) override {
+        events.push_back("drag " + std::to_string(int(e.delta.x)));
+    }
+    void OnPointerUp(const PointerEvent&) override { events.push_back("up"); }
+};
+
+TEST_F(EngineTest, APressGoesToTheTopmostObjectOrUpToAParentThatTakesIt) {
+    registry.Add("A", [](Screen& s) {
+        Object& card = s.Create("Card");
+        card.size = {200, 200};
+        card.Add<PressProbe>();
+        Object& label = card.AddChild("Label");
+        label.size = {100, 50};
+        label.Add<Text>("cat");  // catches the press but has no hook: it goes to the card
+        Object& under = s.Create("Under");
+        under.localPosition = {500, 0, 0};
+        under.size = {200, 200};
+        under.Add<Image>("");
+        under.Add<PressProbe>();
+        Object& over = s.Create("Over");  // later sibling: drawn above Under
+        over.localPosition = {500, 0, 0};
+        over.size = {200, 200};
+        over.Add<Image>("");
+        over.Add<PressProbe>();
+    });
+    engine.LoadScreen("A");
+    auto& card = *engine.screen().Find("Card")->Get<PressProbe>();
+    engine.input().PointerDown(-1, {960, 540});
+    Frames(1);
+    engine.input().PointerMove(-1, {990, 540});
+    Frames(1);
+    engine.input().PointerUp(-1, {990, 540});
+    Frames(1);
+    EXPECT_EQ(card.events, (std::vector<std::string>{"down", "drag 30", "up"}));
+    Tap({500, 0});
+    EXPECT_EQ(engine.screen().Find("Over")->Get<PressProbe>()->events.size(), 2u);
+    EXPECT_TRUE(engine.screen().Find("Under")->Get<PressProbe>()->events.empty());
+}
+
+TEST_F(EngineTest, AButtonClicksOnlyWhileItAndItsPanelAreInteractable) {
+    int clicks = 0;
+    registry.Add("A", [&](Screen& s) {
+        Object& panel = s.Create("Panel");
+        panel.Add<CanvasGroup>();
+        Object& button = panel.AddChild("PlayButton");
+        button.size = {200, 100};
+        button.Add<Button>().onClick = [&] { ++clicks; };
+    });
+    engine.LoadScreen("A");
+    auto& panel = *engine.screen().Find("Panel")->Get<CanvasGroup>();
+    auto& button = *engine.screen().Find("PlayButton")->Get<Button>();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    button.interactable = false;
+    Tap({0, 0});
+    button.interactable = true;
+    panel.interactable = false;
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    panel.Hide();  // scale 0: nothing to hit any more
+    panel.interactable = true;
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1);
+    panel.Show();
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EngineTest, TouchPhasesFollowTheFinger) {
+    registry.Add("A", [](Screen&) {});
+    engine.LoadScreen("A");
+    std::vector<TouchPhase> phases;
+    auto frame = [&] {
+        Frames(1);
+        ASSERT_EQ(engine.input().touchCount(), 1);
+        phases.push_back(engine.input().touches()[0].phase);
+    };
+    engine.input().PointerDown(7, {10, 10});
+    frame();
+    engine.input().PointerMove(7, {20, 10});
+    frame();
+    frame();
+    engine.input().PointerUp(7, {20, 10});
+    frame();
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved,
+                                               TouchPhase::Stationary, TouchPhase::Ended}));
+    Frames(1);
+    EXPECT_EQ(engine.input().touchCount(), 0);
+}
+
+TEST_F(EngineTest, TextFieldsEditWholeCharactersWithinTheirLimit) {
+    registry.Add("A",
+                 [](Screen& s) { s.Create("EnterName").Add<InputField>().characterLimit = 5; });
+    engine.LoadScreen("A");
+    auto& field = *engine.screen().Find("EnterName")->Get<InputField>();
+    field.Insert("Zoë🐟xyz");
+    EXPECT_EQ(field.text, "Zoë🐟x");
+    field.Backspace();
+    field.Backspace();
+    EXPECT_EQ(field.text, "Zoë");
+    field.Backspace();
+    EXPECT_EQ(field.text, "Zo");
+    field.Backspace();
+    field.Backspace();
+    field.Backspace();
+    EXPECT_EQ(field.text, "");
+}
+
+// Physics: a kinematic swimmer meets fixed trigger walls; hooks arrive after the step and may
+// destroy what they touch.
+struct Swimmer : Behaviour {
+    std::vector<std::string> events;
+    void Update() override { object().localPosition.x += 600 * deltaTime(); }
+    void OnTriggerEnter(Object& other) override {
+        events.push_back("enter " + other.tag());
+        if (other.tag() == "Food") other.Destroy();
+    }
+    void OnTriggerStay(Object& other) override {
+        if (events.back() != "stay " + other.tag()) events.push_back("stay " + other.tag());
+    }
+};
+
+TEST_F(EngineTest, TriggersReportEnterThenStayAndHooksMayDestroy) {
+    registry.Add("A", [](Screen& s) {
+        Object& fish = s.Create("Fish");
+        fish.Add<CircleCollider>(20.f);
+        fish.Add<RigidBody>(RigidBody::Type::Kinematic);
+        fish.Add<Swimmer>();
+        Object& wall = s.Create("Wall");
+        wall.SetTag("SideOfTank");
+        wall.localPosition = {300, 0, 0};
+        wall.Add<BoxCollider>(Vec2{100, 400}).isTrigger = true;
+        Object& food = s.Create("Food");
+        food.SetTag("Food");
+        food.localPosition = {100, 0, 0};
+        food.Add<CircleCollider>(10.f).isTrigger = true;
+    });
+    engine.LoadScreen("A");
+    Seconds(0.6);
+    auto& events = engine.screen().Find("Fish")->Get<Swimmer>()->events;
+    EXPECT_EQ(engine.screen().Find("Food"), nullptr);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events[0], "enter Food");
+    EXPECT_EQ(events[1], "enter SideOfTank");
+    EXPECT_EQ(events[2], "stay SideOfTank");
+    EXPECT_EQ(engine.screen().physics().OverlapPoint({300, 150}), engine.screen().Find("Wall"));
+}
+
+TEST_F(EngineTest, DynamicBodiesAreSolidAndKinematicOnesStayPut) {
+    struct Bump : Behaviour {
+        int hits = 0;
+        void OnCollisionEnter(Object&) override { ++hits; }
+    };
+    registry.Add("A", [](Screen& s) {
+        Object& a = s.Create("A");
+        a.Add<CircleCollider>(30.f);
+        a.Add<RigidBody>();
+        a.Add<Bump>();
+        Object& b = s.Create("B");
+        b.localPosition = {40, 0, 0};
+        b.Add<CircleCollider>(30.f);
+        b.Add<RigidBody>(RigidBody::Type::Kinematic);
+    });
+    engine.LoadScreen("A");
+    Seconds(0.5);
+    EXPECT_EQ(engine.screen().Find("A")->Get<Bump>()->hits, 1);
+    EXPECT_FLOAT_EQ(engine.screen().Find("B")->localPosition.x, 40);
+    engine.screen().Find("A")->Get<RigidBody>()->type = RigidBody::Type::Kinematic;
+    engine.screen().Find("A")->localPosition = {-300, 0, 0};
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(engine.screen().Find("A")->localPosition.x, -300);
+}
+
+}  // namespace
+}  // namespace wr
