@@ -13,6 +13,7 @@
 
 #include "app/screens.h"
 #include "app/shiftable_clock.h"
+#include "core/game_manager.h"
 #include "engine/asset_dir.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
@@ -173,6 +174,8 @@ int Run(const Options& o) {
         RegisterScreens(registry);
         Audio audio(clock, log, AssetDir(), !o.headless);
         Engine engine({clock, random, log, folder, analytics, sdlSystem}, audio, registry);
+        GameManager manager(engine.platform());  // outlives every screen
+        manager.Awake();
         Renderer renderer(sdlRenderer, log);
         Program program(engine, renderer, base, fake.get(), clock, o.headless);
 

@@ -1,11 +1,13 @@
 #include "app/screens.h"
 
 #include "engine/screen.h"
+#include "menus/menu_screens.h"
 
 namespace wr {
 
 void RegisterScreens(ScreenRegistry& registry) {
     RegisterEngineDemo(registry);
+    RegisterMenuScreens(registry);
 }
 
 }  // namespace wr

@@ -7,7 +7,7 @@ class ScreenRegistry;
 // The one table of the game's screens: every screen folder adds its own.
 void RegisterScreens(ScreenRegistry& registry);
 // Where the game starts when no --screen is given.
-inline constexpr const char* kFirstScreen = "EngineDemo";
+inline constexpr const char* kFirstScreen = "QuillfenPage";  // the splash screen
 
 void RegisterEngineDemo(ScreenRegistry& registry);
 

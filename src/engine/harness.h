@@ -55,6 +55,7 @@ class Harness final : public HeadlessServices, public Driver {
     bool Screenshot(const std::string& pngPath) override;
     void MoveClock(double minutes) override;
     Platform& platform() { return headlessEngine.platform(); }
+    Renderer& renderer() { return *renderer_; }
 
   private:
     HeadlessVideo video_;
