@@ -188,14 +188,14 @@ void BuildEngineDemo(Screen& s) {
 
     Object& controller = s.Create("DemoController");
     DemoController& demo = controller.Add<DemoController>();
-    DemoButton(root, "PlaySoundButton", "Sound", {-150, -300, 0},
+    DemoButton(root, "PlaySoundButton", "Sound", {-180, -300, 0},
                [&engine] { engine.audio().Play("sfx/coin"); });
-    DemoButton(root, "StartCountdownButton", "Countdown", {200, -300, 0},
+    DemoButton(root, "StartCountdownButton", "Countdown", {140, -300, 0},
                [&demo] { demo.StartCountdown(); });
-    Label(root, "SequenceText", "", {200, -400, 0}, {300, 70}, 44);
+    Label(root, "SequenceText", "", {140, -400, 0}, {300, 70}, 44);
 
     // A pop-up panel, shown and hidden by scale.
-    DemoButton(root, "InformationCanvas", "Panel", {550, -300, 0},
+    DemoButton(root, "InformationCanvas", "Panel", {470, -300, 0},
                [&s] { s.Find("InformationPanel")->Get<CanvasGroup>()->Show(); });
     Object& disabled = DemoButton(root, "DisabledButton", "Disabled", {800, -300, 0}, [] {});
     disabled.Get<Button>()->interactable = false;
