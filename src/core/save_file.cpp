@@ -141,6 +141,55 @@ class SaveFileCodec {
 
 // ---- writing ----
 
+// A class's members as the records write them, each with the type of a present value.
+struct MemberSpec {
+    const char* name;
+    MemberType type;
+};
+using Layout = std::vector<MemberSpec>;
+
+const MemberType kText = MemberType::Of(BinaryType::String);
+const MemberType kInt32Array = MemberType::PrimitiveArrayOf(PrimitiveType::Int32);
+const std::string kRewardList = ListClass("Reward");
+const std::string kWordList = ListClass("Word");
+
+const Layout kPlayerDataLayout = {{"allUsers", MemberType::Class("User[]", kLibrary)},
+                                  {"isDataTransferedToUsers", kBool},
+                                  {"isRewardFixed", kBool}};
+const Layout kUserLayout = {{"slot", kInt32},
+                            {"name", kText},
+                            {"playerReviewMode", kBool},
+                            {"playerPracticeWord", kInt32Array},
+                            {"playerList", MemberType::Of(BinaryType::StringArray)},
+                            {"playerTime", MemberType::Of(PrimitiveType::Single)},
+                            {"playerDateTimeOfLastSession", kDateTime},
+                            {"playerWordStatus", kInt32Array},
+                            {"playerCoins", kInt32},
+                            {"playerEnergy", kInt32},
+                            {"playerRewardList", MemberType::SystemClass(kRewardList)},
+                            {"priorityQueueWordList", MemberType::SystemClass(kWordList)},
+                            {"checkReviewModeCount", kInt32}};
+// The five fish kinds and SwimmingDecor write the start time first, RewardDecor the creation time.
+const Layout kFishLayout = {{"rewardName", kText},
+                            {"cost", kInt32},
+                            {"updateStartTime", kDateTime},
+                            {"createDateTime", kDateTime},
+                            {"updateMinutes", kInt32},
+                            {"myX", kInt32},
+                            {"myY", kInt32}};
+const Layout kDecorLayout = {{"rewardName", kText},
+                             {"cost", kInt32},
+                             {"createDateTime", kDateTime},
+                             {"updateMinutes", kInt32},
+                             {"updateStartTime", kDateTime},
+                             {"myX", kInt32},
+                             {"myY", kInt32}};
+const Layout kWordLayout = {{"priority", kInt32}, {"index", kInt32}};
+const Layout kRewardListLayout = {
+    {"_items", MemberType::Class("Reward[]", kLibrary)}, {"_size", kInt32}, {"_version", kInt32}};
+const Layout kWordListLayout = {
+    {"_items", MemberType::Class("Word[]", kLibrary)}, {"_size", kInt32}, {"_version", kInt32}};
+
 class SaveFileCodec::Encoder {
   public:
     Bytes Run(const std::optional<std::vector<std::shared_ptr<User>>>& allUsers,
@@ -154,35 +203,35 @@ class SaveFileCodec::Encoder {
                 array.values.push_back(u ? EncodeUser(*u) : Value::Null());
             users = b_.Add(std::move(array));
         }
-        auto info = b_.Info({"PlayerData",
-                             kLibrary,
-                             {"allUsers", "isDataTransferedToUsers", "isRewardFixed"},
-                             {MemberType::Class("User[]", kLibrary), kBool, kBool}});
-        b_.Set(root, ClassObject{info,
-                                 {users, Value::Bool(isDataTransferedToUsers),
-                                  Value::Bool(isRewardFixed)}});
+        const std::vector<Value> values = {users, Value::Bool(isDataTransferedToUsers),
+                                           Value::Bool(isRewardFixed)};
+        b_.Set(root, ClassObject{Info("PlayerData", kLibrary, kPlayerDataLayout, values), values});
         return nrbf::Write(std::move(b_).Finish(root));
     }
 
   private:
-    // A member is typed by the value it holds, as the records' own writing does: an absent
-    // value is written as null under the type Object.
-    struct Member {
-        const char* name;
-        MemberType type;
-        Value value;
-    };
-
-    Value Class(const std::string& name, const std::string& library, std::vector<Member> members) {
-        ClassInfo info{name, library, {}, {}};
-        std::vector<Value> values;
-        for (Member& m : members) {
-            info.memberNames.emplace_back(m.name);
-            info.memberTypes.push_back(m.value.IsNull() ? MemberType::Of(BinaryType::Object)
-                                                        : std::move(m.type));
-            values.push_back(m.value);
+    // The class metadata for these values: as the records' own writing does, an absent value is
+    // written as null under the type Object. Made once per pattern of absent values.
+    std::shared_ptr<const ClassInfo> Info(std::string_view name, const std::string& library,
+                                          const Layout& layout, const std::vector<Value>& values) {
+        uint32_t absent = 0;
+        for (size_t i = 0; i < values.size(); ++i) absent |= (values[i].IsNull() ? 1u : 0u) << i;
+        for (const Known& k : known_) {
+            if (k.absent == absent && k.name == name) return k.info;
         }
-        return b_.Add(ClassObject{b_.Info(std::move(info)), std::move(values)});
+        ClassInfo info{std::string(name), library, {}, {}};
+        for (size_t i = 0; i < layout.size(); ++i) {
+            info.memberNames.emplace_back(layout[i].name);
+            info.memberTypes.push_back(values[i].IsNull() ? MemberType::Of(BinaryType::Object)
+                                                          : layout[i].type);
+        }
+        return known_.emplace_back(Known{name, absent, b_.Info(std::move(info))}).info;
+    }
+
+    Value Class(std::string_view name, const std::string& library, const Layout& layout,
+                std::vector<Value> values) {
+        auto info = Info(name, library, layout, values);
+        return b_.Add(ClassObject{std::move(info), std::move(values)});
     }
 
     Value Text(const std::optional<std::string>& s) { return s ? b_.String(*s) : Value::Null(); }
@@ -197,68 +246,65 @@ class SaveFileCodec::Encoder {
 
     Value TextArray(const std::optional<std::vector<std::string>>& a) {
         if (!a) return Value::Null();
-        ArrayObject array{MemberType::Of(BinaryType::String), static_cast<int32_t>(a->size()), {}};
+        ArrayObject array{kText, static_cast<int32_t>(a->size()), {}};
+        array.values.reserve(a->size());
         for (const std::string& s : *a) array.values.push_back(b_.String(s));
         return b_.Add(std::move(array));
     }
 
     // The standard generic list: its item array (capacity = size here), size and change counter.
-    Value List(const std::string& item, std::vector<Value> items) {
+    Value List(const std::string& listClass, const Layout& layout, std::vector<Value> items) {
         const auto size = static_cast<int32_t>(items.size());
-        const Value array =
-            b_.Add(ArrayObject{MemberType::Class(item, kLibrary), size, std::move(items)});
-        return Class(ListClass(item), "",
-                     {{"_items", MemberType::Class(item + "[]", kLibrary), array},
-                      {"_size", kInt32, Value::Int32(size)},
-                      {"_version", kInt32, Value::Int32(0)}});
+        MemberType element = layout[0].type;
+        element.className.resize(element.className.size() - 2);  // "Reward[]" holds "Reward"
+        const Value array = b_.Add(ArrayObject{std::move(element), size, std::move(items)});
+        return Class(listClass, "", layout, {array, Value::Int32(size), Value::Int32(0)});
     }
 
     Value EncodeReward(const Reward& r) {
-        const std::string cls(r.ClassName());
-        const Member name{"rewardName", MemberType::Of(BinaryType::String), Text(r.rewardName)};
-        const Member cost{"cost", kInt32, Value::Int32(r.cost)};
-        const Member created{"createDateTime", kDateTime, FromDateTime(r.createDateTime)};
-        const Member minutes{"updateMinutes", kInt32, Value::Int32(r.updateMinutes)};
-        const Member started{"updateStartTime", kDateTime, FromDateTime(r.updateStartTime)};
-        const Member x{"myX", kInt32, Value::Int32(r.myX)};
-        const Member y{"myY", kInt32, Value::Int32(r.myY)};
-        if (cls == "RewardDecor")
-            return Class(cls, kLibrary, {name, cost, created, minutes, started, x, y});
-        return Class(cls, kLibrary, {name, cost, started, created, minutes, x, y});
+        const std::string_view cls = r.ClassName();
+        const Value name = Text(r.rewardName);
+        const Value cost = Value::Int32(r.cost);
+        const Value created = FromDateTime(r.createDateTime);
+        const Value minutes = Value::Int32(r.updateMinutes);
+        const Value started = FromDateTime(r.updateStartTime);
+        const Value x = Value::Int32(r.myX);
+        const Value y = Value::Int32(r.myY);
+        if (cls == "RewardDecor") {
+            return Class(cls, kLibrary, kDecorLayout,
+                         {name, cost, created, minutes, started, x, y});
+        }
+        return Class(cls, kLibrary, kFishLayout, {name, cost, started, created, minutes, x, y});
     }
 
     Value EncodeUser(const User& u) {
         std::vector<Value> rewards;
+        rewards.reserve(u.playerRewardList.size());
         for (const auto& r : u.playerRewardList)
             rewards.push_back(r ? EncodeReward(*r) : Value::Null());
         std::vector<Value> words;
+        words.reserve(u.priorityQueueWordList.size());
         for (const Word& w : u.priorityQueueWordList) {
-            words.push_back(Class("Word", kLibrary,
-                                  {{"priority", kInt32, Value::Int32(w.GetPriority())},
-                                   {"index", kInt32, Value::Int32(w.GetIndex())}}));
+            words.push_back(Class("Word", kLibrary, kWordLayout,
+                                  {Value::Int32(w.GetPriority()), Value::Int32(w.GetIndex())}));
         }
         return Class(
-            "User", kLibrary,
-            {{"slot", kInt32, Value::Int32(u.slot)},
-             {"name", MemberType::Of(BinaryType::String), Text(u.name)},
-             {"playerReviewMode", kBool, Value::Bool(u.playerReviewMode)},
-             {"playerPracticeWord", MemberType::PrimitiveArrayOf(PrimitiveType::Int32),
-              Int32Array(u.playerPracticeWord)},
-             {"playerList", MemberType::Of(BinaryType::StringArray), TextArray(u.playerList)},
-             {"playerTime", MemberType::Of(PrimitiveType::Single), Value::Single(u.playerTime)},
-             {"playerDateTimeOfLastSession", kDateTime,
-              FromDateTime(u.playerDateTimeOfLastSession)},
-             {"playerWordStatus", MemberType::PrimitiveArrayOf(PrimitiveType::Int32),
-              Int32Array(u.playerWordStatus)},
-             {"playerCoins", kInt32, Value::Int32(u.playerCoins)},
-             {"playerEnergy", kInt32, Value::Int32(u.playerEnergy)},
-             {"playerRewardList", MemberType::SystemClass(ListClass("Reward")),
-              List("Reward", std::move(rewards))},
-             {"priorityQueueWordList", MemberType::SystemClass(ListClass("Word")),
-              List("Word", std::move(words))},
-             {"checkReviewModeCount", kInt32, Value::Int32(u.checkReviewModeCount)}});
+            "User", kLibrary, kUserLayout,
+            {Value::Int32(u.slot), Text(u.name), Value::Bool(u.playerReviewMode),
+             Int32Array(u.playerPracticeWord), TextArray(u.playerList), Value::Single(u.playerTime),
+             FromDateTime(u.playerDateTimeOfLastSession), Int32Array(u.playerWordStatus),
+             Value::Int32(u.playerCoins), Value::Int32(u.playerEnergy),
+             List(kRewardList, kRewardListLayout, std::move(rewards)),
+             List(kWordList, kWordListLayout, std::move(words)),
+             Value::Int32(u.checkReviewModeCount)});
     }
 
+    struct Known {
+        std::string_view name;  // the class names above live as long as the program
+        uint32_t absent;
+        std::shared_ptr<const ClassInfo> info;
+    };
+    std::vector<Known> known_;
     nrbf::GraphBuilder b_;
 };
 
@@ -275,18 +321,18 @@ class SaveFileCodec::Decoder {
         : graph_(nrbf::Read(bytes, GameLayout)), budget_(16 * bytes.size() + 65536) {}
 
     PlayerData Run() {
-        const ClassObject& root = Object(Value::Ref(graph_.rootId), "the root");
-        if (root.info->name != "PlayerData") {
-            throw FormatError("the root is a " + root.info->name + ", not a PlayerData");
+        const auto* root = Find<ClassObject>(Value::Ref(graph_.rootId));
+        if (!root || root->info->name != "PlayerData") {
+            throw FormatError("the root is a " +
+                              (root ? root->info->name : std::string("text or array")) +
+                              ", not a PlayerData");
         }
-        const Place at{root, "PlayerData"};
+        const Place at{*root, nullptr, {}, -1};
         PlayerData data;
         if (const ArrayObject* users = Array(at, "allUsers", "User")) {
             data.allUsers.emplace();
             for (int32_t i = 0; i < users->length; ++i) {
-                const std::string where = "allUsers[" + std::to_string(i) + "]";
-                const ClassObject& u = Object(users->At(i), where);
-                data.allUsers->push_back(DecodeUser({u, where}));
+                data.allUsers->push_back(DecodeUser(Entry(users->At(i), at, "allUsers", i)));
             }
         }
         data.isDataTransferedToUsers = Bool(at, "isDataTransferedToUsers");
@@ -295,11 +341,28 @@ class SaveFileCodec::Decoder {
     }
 
   private:
-    // A class object and the path to it, for the messages.
+    // A class object and the way to it from the root; the way is spelt out only for a message.
     struct Place {
         const ClassObject& object;
-        std::string where;
+        const Place* parent;
+        std::string_view member;
+        int32_t index;
+
+        std::string Where() const { return parent ? Path(*parent, member, index) : std::string(); }
     };
+
+    // "allUsers[0].playerRewardList[3]": member `member` (entry `index`, if any) of `p`.
+    static std::string Path(const Place& p, std::string_view member, int32_t index = -1) {
+        std::string where = p.Where();
+        if (!where.empty()) where += '.';
+        where += member;
+        if (index >= 0) {
+            where += '[';
+            where += std::to_string(index);
+            where += ']';
+        }
+        return where;
+    }
 
     // Every value taken costs one unit and every character copied another: an object that the
     // file refers to from many places cannot make reading cost more than the file's size allows.
@@ -309,12 +372,23 @@ class SaveFileCodec::Decoder {
         budget_ -= units;
     }
 
-    const ClassObject& Object(const Value& v, const std::string& where) {
+    // The object of kind T that `v` refers to, or null for anything else.
+    template <typename T>
+    const T* Find(const Value& v) const {
+        if (v.kind != Value::Kind::Reference) return nullptr;
+        const nrbf::Object* o = graph_.objects.Find(v.id);
+        return o ? std::get_if<T>(o) : nullptr;
+    }
+
+    // Entry `index` of member `member` of `p`, which must be a class object.
+    Place Entry(const Value& v, const Place& p, std::string_view member, int32_t index) {
         Charge(1);
-        if (v.kind != Value::Kind::Reference) throw FormatError(where + " holds no object");
-        const auto* c = std::get_if<ClassObject>(&graph_.At(v.id, where));
-        if (!c) throw FormatError(where + " is not an object of a class");
-        return *c;
+        const auto* c = Find<ClassObject>(v);
+        if (!c) {
+            throw FormatError(Path(p, member, index) +
+                              (v.IsNull() ? " holds no object" : " is not an object of a class"));
+        }
+        return {*c, &p, member, index};
     }
 
     Value Member(const Place& p, std::string_view name) {
@@ -323,15 +397,15 @@ class SaveFileCodec::Decoder {
         for (size_t i = 0; i < names.size(); ++i) {
             if (names[i] == name) return p.object.values[i];
         }
-        throw FormatError(p.where + " (" + p.object.info->name + ") has no member " +
-                          std::string(name));
+        const std::string where = p.Where();
+        throw FormatError((where.empty() ? "" : where + " ") + "(" + p.object.info->name +
+                          ") has no member " + std::string(name));
     }
 
     Value Primitive(const Place& p, std::string_view name, PrimitiveType type) {
         const Value v = Member(p, name);
         if (!v.Is(type)) {
-            throw FormatError(p.where + "." + std::string(name) + " is not of type " +
-                              nrbf::PrimitiveTypeName(type));
+            throw FormatError(Path(p, name) + " is not of type " + nrbf::PrimitiveTypeName(type));
         }
         return v;
     }
@@ -345,32 +419,29 @@ class SaveFileCodec::Decoder {
         return ToDateTime(Primitive(p, name, PrimitiveType::DateTime));
     }
 
-    std::optional<std::string> Text(const Value& v, const std::string& where) {
+    // The text of member `name` of `p` (entry `index` of it, if any); nothing for null.
+    std::optional<std::string> Text(const Value& v, const Place& p, std::string_view name,
+                                    int32_t index = -1) {
         if (v.IsNull()) return std::nullopt;
-        const auto* s = v.kind == Value::Kind::Reference
-                            ? std::get_if<StringObject>(&graph_.At(v.id, where))
-                            : nullptr;
-        if (!s) throw FormatError(where + " is not a String");
+        const auto* s = Find<StringObject>(v);
+        if (!s) throw FormatError(Path(p, name, index) + " is not a String");
         Charge(s->text.size());
         return s->text;
     }
     std::optional<std::string> Text(const Place& p, std::string_view name) {
-        return Text(Member(p, name), p.where + "." + std::string(name));
+        return Text(Member(p, name), p, name);
     }
 
     // The array in member `name`, or nothing for null; `element` is a class name, or "" for the
     // primitive and string arrays, which are checked element by element.
     const ArrayObject* Array(const Place& p, std::string_view name, std::string_view element) {
         const Value v = Member(p, name);
-        const std::string where = p.where + "." + std::string(name);
         if (v.IsNull()) return nullptr;
-        const auto* a = v.kind == Value::Kind::Reference
-                            ? std::get_if<ArrayObject>(&graph_.At(v.id, where))
-                            : nullptr;
-        if (!a) throw FormatError(where + " is not an array");
+        const auto* a = Find<ArrayObject>(v);
+        if (!a) throw FormatError(Path(p, name) + " is not an array");
         if (!element.empty() &&
             !(a->element.binaryType == BinaryType::Class && a->element.className == element)) {
-            throw FormatError(where + " is not an array of " + std::string(element));
+            throw FormatError(Path(p, name) + " is not an array of " + std::string(element));
         }
         Charge(static_cast<size_t>(a->length));
         return a;
@@ -383,9 +454,8 @@ class SaveFileCodec::Decoder {
         out.reserve(static_cast<size_t>(a->length));
         for (int32_t i = 0; i < a->length; ++i) {
             const Value v = a->At(i);
-            if (!v.Is(PrimitiveType::Int32)) {
-                throw FormatError(p.where + "." + std::string(name) + " is not an array of Int32");
-            }
+            if (!v.Is(PrimitiveType::Int32))
+                throw FormatError(Path(p, name) + " is not an array of Int32");
             out.push_back(v.AsInt32());
         }
         return out;
@@ -394,13 +464,14 @@ class SaveFileCodec::Decoder {
     std::optional<std::vector<std::string>> TextArray(const Place& p, std::string_view name) {
         const ArrayObject* a = Array(p, name, "");
         if (!a) return std::nullopt;
-        const std::string where = p.where + "." + std::string(name);
-        if (a->element.binaryType != BinaryType::String)
-            throw FormatError(where + " is not an array of String");
+        if (a->element.binaryType != BinaryType::String) {
+            throw FormatError(Path(p, name) + " is not an array of String");
+        }
         std::vector<std::string> out;
+        out.reserve(static_cast<size_t>(a->length));
         for (int32_t i = 0; i < a->length; ++i) {
             // A null entry matches no list status, as an empty text does.
-            out.push_back(Text(a->At(i), where + "[" + std::to_string(i) + "]").value_or(""));
+            out.push_back(Text(a->At(i), p, name, i).value_or(""));
         }
         return out;
     }
@@ -410,29 +481,24 @@ class SaveFileCodec::Decoder {
     void List(const Place& p, std::string_view name, std::string_view item, F&& each) {
         const Value v = Member(p, name);
         if (v.IsNull()) return;
-        const std::string where = p.where + "." + std::string(name);
-        const ClassObject& list = Object(v, where);
-        if (ListItemClass(list.info->name) != item) {
-            throw FormatError(where + " is a " + list.info->name + ", not a list of " +
-                              std::string(item));
+        const Place list = Entry(v, p, name, -1);
+        if (ListItemClass(list.object.info->name) != item) {
+            throw FormatError(list.Where() + " is a " + list.object.info->name +
+                              ", not a list of " + std::string(item));
         }
-        const Place at{list, where};
-        const ArrayObject* items = Array(at, "_items", item);
-        const int32_t size = Int32(at, "_size");
+        const ArrayObject* items = Array(list, "_items", item);
+        const int32_t size = Int32(list, "_size");
         if (!items || size < 0 || size > items->length) {
-            throw FormatError(where + " holds " + std::to_string(size) + " entries in " +
+            throw FormatError(list.Where() + " holds " + std::to_string(size) + " entries in " +
                               (items ? std::to_string(items->length) : "no") + " places");
         }
-        for (int32_t i = 0; i < size; ++i) {
-            const std::string entry = where + "[" + std::to_string(i) + "]";
-            each(Place{Object(items->At(i), entry), entry});
-        }
+        for (int32_t i = 0; i < size; ++i) each(Entry(items->At(i), p, name, i));
     }
 
     std::shared_ptr<Reward> DecodeReward(const Place& p) {
         const std::string& cls = p.object.info->name;
         std::shared_ptr<Reward> r = MakeReward(cls);
-        if (!r) throw FormatError(p.where + " is a " + cls + ", which is not a reward");
+        if (!r) throw FormatError(p.Where() + " is a " + cls + ", which is not a reward");
         // Each class reads its members in its own order; a swimming decoration keeps no place.
         r->rewardName = Text(p, "rewardName");
         r->cost = Int32(p, "cost");
@@ -451,8 +517,9 @@ class SaveFileCodec::Decoder {
     }
 
     std::shared_ptr<User> DecodeUser(const Place& p) {
-        if (p.object.info->name != "User")
-            throw FormatError(p.where + " is a " + p.object.info->name + ", not a User");
+        if (p.object.info->name != "User") {
+            throw FormatError(p.Where() + " is a " + p.object.info->name + ", not a User");
+        }
         std::shared_ptr<User> u(new User());
         u->slot = Int32(p, "slot");
         u->name = Text(p, "name");
@@ -467,8 +534,9 @@ class SaveFileCodec::Decoder {
         List(p, "playerRewardList", "Reward",
              [&](const Place& r) { u->playerRewardList.push_back(DecodeReward(r)); });
         List(p, "priorityQueueWordList", "Word", [&](const Place& w) {
-            if (w.object.info->name != "Word")
-                throw FormatError(w.where + " is a " + w.object.info->name + ", not a Word");
+            if (w.object.info->name != "Word") {
+                throw FormatError(w.Where() + " is a " + w.object.info->name + ", not a Word");
+            }
             const int32_t priority = Int32(w, "priority");
             u->priorityQueueWordList.emplace_back(Int32(w, "index"), priority);
         });

@@ -1,5 +1,6 @@
 #include "core/nrbf/graph.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace wr::nrbf {
@@ -66,18 +67,67 @@ int64_t Value::Ticks() const {
     return static_cast<int64_t>(bits & ((uint64_t{1} << 62) - 1));
 }
 
+size_t ObjectTable::Slot(int32_t id) const {
+    const size_t mask = slots_.size() - 1;
+    uint64_t x = static_cast<uint32_t>(id) * 0x9E3779B97F4A7C15ull;
+    size_t slot = static_cast<size_t>(x ^ (x >> 29)) & mask;
+    while (slots_[slot] != 0 && entries_[static_cast<size_t>(slots_[slot] - 1)].first != id) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
+}
+
+void ObjectTable::Grow() {
+    slots_.assign(std::max<size_t>(64, slots_.size() * 2), 0);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        slots_[Slot(entries_[i].first)] = static_cast<int32_t>(i + 1);
+    }
+}
+
+bool ObjectTable::Add(int32_t id, Object object) {
+    if (2 * (entries_.size() + 1) > slots_.size()) Grow();
+    const size_t slot = Slot(id);
+    if (slots_[slot] != 0) return false;
+    entries_.emplace_back(id, std::move(object));
+    slots_[slot] = static_cast<int32_t>(entries_.size());
+    return true;
+}
+
+void ObjectTable::Set(int32_t id, Object object) {
+    if (Object* known = Find(id)) {
+        *known = std::move(object);
+    } else {
+        Add(id, std::move(object));
+    }
+}
+
+int32_t ObjectTable::IndexOf(int32_t id) const {
+    return slots_.empty() ? -1 : slots_[Slot(id)] - 1;
+}
+
+const Object* ObjectTable::Find(int32_t id) const {
+    const int32_t i = IndexOf(id);
+    return i < 0 ? nullptr : &entries_[static_cast<size_t>(i)].second;
+}
+
+Object& ObjectTable::at(int32_t id) {
+    Object* o = Find(id);
+    if (!o) throw std::out_of_range("no object " + std::to_string(id));
+    return *o;
+}
+
 const Object& Graph::At(int32_t id, const std::string& where) const {
-    const auto it = objects.find(id);
-    if (it == objects.end()) {
+    const Object* o = objects.Find(id);
+    if (!o) {
         throw FormatError(where + " refers to object " + std::to_string(id) +
                           ", which the file does not hold");
     }
-    return it->second;
+    return *o;
 }
 
 Value GraphBuilder::Add(Object object) {
     const int32_t id = NewId();
-    graph_.objects.emplace(id, std::move(object));
+    graph_.objects.Add(id, std::move(object));
     return Value::Ref(id);
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -132,17 +133,39 @@ struct ArrayObject {
 
 using Object = std::variant<ClassObject, StringObject, ArrayObject>;
 
-// Spreads ids over the buckets; ids come from the file and may be chosen to collide.
-struct IdHash {
-    size_t operator()(int32_t id) const {
-        uint64_t x = static_cast<uint32_t>(id) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(x ^ (x >> 29));
-    }
+// The objects of a graph by id, in the order added. Ids come from the file and may be chosen to
+// collide, so they are spread before probing; a flat table keeps a save's few hundred objects
+// free of an allocation each.
+class ObjectTable {
+  public:
+    // False, and nothing added, when the id is taken.
+    bool Add(int32_t id, Object object);
+    void Set(int32_t id, Object object);
+    const Object* Find(int32_t id) const;
+    Object* Find(int32_t id) { return const_cast<Object*>(std::as_const(*this).Find(id)); }
+    bool contains(int32_t id) const { return Find(id) != nullptr; }
+    // The object `id`, which must exist.
+    Object& at(int32_t id);
+    // The position of object `id` in the order added, or -1.
+    int32_t IndexOf(int32_t id) const;
+    size_t size() const { return entries_.size(); }
+
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+  private:
+    size_t Slot(int32_t id) const;
+    void Grow();
+
+    std::vector<std::pair<int32_t, Object>> entries_;
+    std::vector<int32_t> slots_;  // 1 + the entry's position; 0 for a free slot
 };
 
 struct Graph {
     int32_t rootId = 0;
-    std::unordered_map<int32_t, Object, IdHash> objects;
+    ObjectTable objects;
 
     // The object `id`, which must exist; `where` names the referring place for the error.
     const Object& At(int32_t id, const std::string& where) const;
@@ -157,7 +180,7 @@ class GraphBuilder {
 
     // Reserves an id, so that a parent can be added before the children that it refers to.
     int32_t NewId() { return nextId_++; }
-    void Set(int32_t id, Object object) { graph_.objects.insert_or_assign(id, std::move(object)); }
+    void Set(int32_t id, Object object) { graph_.objects.Set(id, std::move(object)); }
     Value Add(Object object);
     // The string object holding `text`, shared by every place that holds the same text.
     Value String(const std::string& text);

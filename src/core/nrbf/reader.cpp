@@ -9,6 +9,14 @@ namespace wr::nrbf {
 
 namespace {
 
+// Spreads ids over the buckets: they come from the file and may be chosen to collide.
+struct IdHash {
+    size_t operator()(int32_t id) const {
+        const uint64_t x = static_cast<uint32_t>(id) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(x ^ (x >> 29));
+    }
+};
+
 // Deeper than any save and shallow enough for the stack of the smallest phone.
 constexpr int kMaxDepth = 64;
 
@@ -60,6 +68,10 @@ class Reader {
     }
     uint64_t Bits(int size) {
         Need(static_cast<size_t>(size));
+        return Unchecked(size);
+    }
+    // `size` bytes that Need has already found there.
+    uint64_t Unchecked(int size) {
         uint64_t v = 0;
         for (int i = 0; i < size; ++i) v |= uint64_t{in_[pos_++]} << (8 * i);
         return v;
@@ -176,7 +188,7 @@ class Reader {
     }
 
     void AddObject(int32_t id, Object object) {
-        if (!graph_.objects.try_emplace(id, std::move(object)).second) {
+        if (!graph_.objects.Add(id, std::move(object))) {
             Fail("object id " + std::to_string(id) + " is used twice");
         }
     }
@@ -293,8 +305,12 @@ class Reader {
                      " elements is longer than the rest of the file");
             }
             a.values.reserve(static_cast<size_t>(a.length));
-            for (int32_t i = 0; i < a.length; ++i)
-                a.values.push_back(Primitive(a.element.primitive));
+            const PrimitiveType t = a.element.primitive;
+            for (int32_t i = 0; i < a.length; ++i) {
+                a.values.push_back(size == 0
+                                       ? Primitive(t)
+                                       : Value{Value::Kind::Primitive, t, Unchecked(size), 0});
+            }
         } else {
             int32_t i = 0;
             while (i < a.length) {

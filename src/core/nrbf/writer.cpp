@@ -3,7 +3,6 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/nrbf/records.h"
 
@@ -17,6 +16,7 @@ class Writer {
         for (const auto& [id, object] : graph.objects)
             nextLibraryId_ = std::max(nextLibraryId_, id + 1);
         out_.reserve(16 * 1024);
+        written_.resize(graph.objects.size());
     }
 
     std::vector<uint8_t> Run() {
@@ -29,13 +29,27 @@ class Writer {
         while (!queue_.empty()) {
             const int32_t id = queue_.front();
             queue_.pop_front();
-            if (written_.insert(id).second) WriteObject(id, graph_.At(id, "the graph"));
+            if (Written(id)) continue;
+            MarkWritten(id);
+            WriteObject(id, graph_.At(id, "the graph"));
         }
         Record(RecordType::MessageEnd);
         return std::move(out_);
     }
 
   private:
+    bool Written(int32_t id) const {
+        const int32_t i = graph_.objects.IndexOf(id);
+        if (i < 0) {
+            throw FormatError("the graph refers to object " + std::to_string(id) +
+                              ", which it does not hold");
+        }
+        return written_[static_cast<size_t>(i)];
+    }
+    void MarkWritten(int32_t id) {
+        written_[static_cast<size_t>(graph_.objects.IndexOf(id))] = true;
+    }
+
     void Byte(uint8_t b) { out_.push_back(b); }
     void Record(RecordType t) { Byte(static_cast<uint8_t>(t)); }
     void Bits(uint64_t bits, int size) {
@@ -53,15 +67,15 @@ class Writer {
         out_.insert(out_.end(), s.begin(), s.end());
     }
 
-    void Primitive(const Value& v, PrimitiveType type, const std::string& where) {
-        if (!v.Is(type)) {
-            throw FormatError(where + " must hold a " + PrimitiveTypeName(type));
-        }
+    // `where` names the place for a message, only made when the value does not fit.
+    template <typename Where>
+    void Primitive(const Value& v, PrimitiveType type, Where&& where) {
+        if (!v.Is(type)) throw FormatError(where() + " must hold a " + PrimitiveTypeName(type));
         if (type == PrimitiveType::Char) {
             Utf8(static_cast<uint32_t>(v.bits));
         } else if (FixedSize(type) == 0) {
-            throw FormatError(where + " holds a " + PrimitiveTypeName(type) +
-                              ", which the save file does not write");
+            throw FormatError(where() + " holds a " + PrimitiveTypeName(type) +
+                              ", which this writer does not write");
         } else {
             Bits(v.bits, FixedSize(type));
         }
@@ -130,7 +144,7 @@ class Writer {
     }
 
     void WriteString(int32_t id, const StringObject& s) {
-        written_.insert(id);
+        MarkWritten(id);
         Record(RecordType::BinaryObjectString);
         Int32(id);
         Text(s.text);
@@ -165,7 +179,7 @@ class Writer {
             const MemberType& t = info.memberTypes[i];
             if (t.binaryType == BinaryType::Primitive) {
                 Primitive(c.values[i], t.primitive,
-                          "member " + info.memberNames[i] + " of " + info.name);
+                          [&] { return "member " + info.memberNames[i] + " of " + info.name; });
             } else {
                 ValueRecord(c.values[i]);
             }
@@ -184,8 +198,9 @@ class Writer {
                 Int32(a.length);
                 Byte(static_cast<uint8_t>(e.primitive));
                 for (int32_t i = 0; i < a.length; ++i) {
-                    Primitive(a.At(i), e.primitive,
-                              "element " + std::to_string(i) + " of array " + std::to_string(id));
+                    Primitive(a.At(i), e.primitive, [&] {
+                        return "element " + std::to_string(i) + " of array " + std::to_string(id);
+                    });
                 }
                 return;
             case BinaryType::String:
@@ -245,25 +260,26 @@ class Writer {
             case Value::Kind::Primitive:
                 Record(RecordType::MemberPrimitiveTyped);
                 Byte(static_cast<uint8_t>(v.type));
-                Primitive(v, v.type, "a boxed value");
+                Primitive(v, v.type, [] { return std::string("a boxed value"); });
                 return;
             case Value::Kind::Reference:
                 break;
         }
-        const Object& target = graph_.At(v.id, "a member");
-        if (const auto* s = std::get_if<StringObject>(&target); s && !written_.contains(v.id)) {
-            WriteString(v.id, *s);
-            return;
+        if (!Written(v.id)) {
+            if (const auto* s = std::get_if<StringObject>(&graph_.At(v.id, "a member"))) {
+                WriteString(v.id, *s);
+                return;
+            }
+            queue_.push_back(v.id);
         }
         Record(RecordType::MemberReference);
         Int32(v.id);
-        if (!written_.contains(v.id)) queue_.push_back(v.id);
     }
 
     const Graph& graph_;
     std::vector<uint8_t> out_;
     std::deque<int32_t> queue_;
-    std::unordered_set<int32_t, IdHash> written_;
+    std::vector<bool> written_;  // by the object's position in the graph
     std::unordered_map<const ClassInfo*, int32_t> metadata_;
     std::unordered_map<std::string, int32_t> libraries_;
     int32_t nextLibraryId_ = 1;
