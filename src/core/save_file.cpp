@@ -1,8 +1,10 @@
 #include "core/save_file.h"
 
+#include <algorithm>
 #include <array>
-#include <ctime>
-#include <functional>
+#include <cctype>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -63,83 +65,7 @@ std::shared_ptr<Reward> MakeReward(std::string_view cls) {
 const MemberType kInt32 = MemberType::Of(PrimitiveType::Int32);
 const MemberType kBool = MemberType::Of(PrimitiveType::Boolean);
 const MemberType kDateTime = MemberType::Of(PrimitiveType::DateTime);
-
-// The declared member types of the game's classes, for files written without them.
-std::optional<MemberType> GameLayout(std::string_view cls, std::string_view member) {
-    static const std::unordered_map<std::string_view, MemberType> user = {
-        {"slot", kInt32},
-        {"name", MemberType::Of(BinaryType::String)},
-        {"playerReviewMode", kBool},
-        {"playerPracticeWord", MemberType::PrimitiveArrayOf(PrimitiveType::Int32)},
-        {"playerList", MemberType::Of(BinaryType::StringArray)},
-        {"playerTime", MemberType::Of(PrimitiveType::Single)},
-        {"playerDateTimeOfLastSession", kDateTime},
-        {"playerWordStatus", MemberType::PrimitiveArrayOf(PrimitiveType::Int32)},
-        {"playerCoins", kInt32},
-        {"playerEnergy", kInt32},
-        {"playerRewardList", MemberType::SystemClass(ListClass("Reward"))},
-        {"priorityQueueWordList", MemberType::SystemClass(ListClass("Word"))},
-        {"checkReviewModeCount", kInt32},
-    };
-    static const std::unordered_map<std::string_view, MemberType> reward = {
-        {"rewardName", MemberType::Of(BinaryType::String)},
-        {"cost", kInt32},
-        {"createDateTime", kDateTime},
-        {"updateMinutes", kInt32},
-        {"myX", kInt32},
-        {"myY", kInt32},
-        {"updateStartTime", kDateTime},
-    };
-    static const std::unordered_map<std::string_view, MemberType> playerData = {
-        {"allUsers", MemberType::Class("User[]", kLibrary)},
-        {"isDataTransferedToUsers", kBool},
-        {"isRewardFixed", kBool},
-    };
-    static const std::unordered_map<std::string_view, MemberType> word = {{"priority", kInt32},
-                                                                          {"index", kInt32}};
-    static const std::unordered_map<std::string_view, MemberType> list = {
-        {"_items", MemberType::Of(BinaryType::Object)}, {"_size", kInt32}, {"_version", kInt32}};
-    const std::unordered_map<std::string_view, MemberType>* members =
-        cls == "User"                 ? &user
-        : IsRewardClass(cls)          ? &reward
-        : cls == "PlayerData"         ? &playerData
-        : cls == "Word"               ? &word
-        : !ListItemClass(cls).empty() ? &list
-                                      : nullptr;
-    if (!members) return std::nullopt;
-    const auto it = members->find(member);
-    if (it == members->end()) return std::nullopt;
-    return it->second;
-}
-
-DateTime ToDateTime(const Value& v) {
-    const uint8_t kind = v.DateTimeKind();
-    // Kind 3 is a local time in the hour that a change from summer time repeats.
-    return {v.Ticks(), kind == 3 ? DateTimeKind::Local : static_cast<DateTimeKind>(kind)};
-}
-
-Value FromDateTime(DateTime d) {
-    return Value::DateTime(d.ticks, static_cast<uint8_t>(d.kind));
-}
-
-}  // namespace
-
-// Maps the records to the object graph of the file and back; a friend of the records.
-class SaveFileCodec {
-  public:
-    static Bytes Encode(const std::optional<std::vector<std::shared_ptr<User>>>& allUsers,
-                        bool isDataTransferedToUsers, bool isRewardFixed);
-    static PlayerData Decode(std::span<const uint8_t> bytes);
-
-    static nlohmann::ordered_json ToJson(const PlayerData& data);
-    static PlayerData FromJson(const nlohmann::ordered_json& json);
-
-  private:
-    class Encoder;
-    class Decoder;
-};
-
-// ---- writing ----
+const MemberType kText = MemberType::Of(BinaryType::String);
 
 // A class's members as the records write them, each with the type of a present value.
 struct MemberSpec {
@@ -148,7 +74,6 @@ struct MemberSpec {
 };
 using Layout = std::vector<MemberSpec>;
 
-const MemberType kText = MemberType::Of(BinaryType::String);
 const MemberType kInt32Array = MemberType::PrimitiveArrayOf(PrimitiveType::Int32);
 const std::string kRewardList = ListClass("Reward");
 const std::string kWordList = ListClass("Word");
@@ -189,6 +114,50 @@ const Layout kRewardListLayout = {
     {"_items", MemberType::Class("Reward[]", kLibrary)}, {"_size", kInt32}, {"_version", kInt32}};
 const Layout kWordListLayout = {
     {"_items", MemberType::Class("Word[]", kLibrary)}, {"_size", kInt32}, {"_version", kInt32}};
+
+// The declared member types of the game's classes, for files written without them.
+std::optional<MemberType> GameLayout(std::string_view cls, std::string_view member) {
+    const Layout* layout = cls == "User"                 ? &kUserLayout
+                           : IsRewardClass(cls)          ? &kFishLayout
+                           : cls == "PlayerData"         ? &kPlayerDataLayout
+                           : cls == "Word"               ? &kWordLayout
+                           : !ListItemClass(cls).empty() ? &kRewardListLayout  // both lists alike
+                                                         : nullptr;
+    if (!layout) return std::nullopt;
+    for (const MemberSpec& m : *layout) {
+        if (m.name == member) return m.type;
+    }
+    return std::nullopt;
+}
+
+DateTime ToDateTime(const Value& v) {
+    const uint8_t kind = v.DateTimeKind();
+    // Kind 3 is a local time in the hour that a change from summer time repeats.
+    return {v.Ticks(), kind == 3 ? DateTimeKind::Local : static_cast<DateTimeKind>(kind)};
+}
+
+Value FromDateTime(DateTime d) {
+    return Value::DateTime(d.ticks, static_cast<uint8_t>(d.kind));
+}
+
+}  // namespace
+
+// Maps the records to the object graph of the file and back; a friend of the records.
+class SaveFileCodec {
+  public:
+    static Bytes Encode(const std::optional<std::vector<std::shared_ptr<User>>>& allUsers,
+                        bool isDataTransferedToUsers, bool isRewardFixed);
+    static PlayerData Decode(std::span<const uint8_t> bytes);
+
+    static nlohmann::ordered_json ToJson(const PlayerData& data);
+    static PlayerData FromJson(const nlohmann::ordered_json& json);
+
+  private:
+    class Encoder;
+    class Decoder;
+};
+
+// ---- writing ----
 
 class SaveFileCodec::Encoder {
   public:

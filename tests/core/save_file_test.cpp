@@ -255,6 +255,29 @@ TEST_F(SaveFile, AFileThatIsNotASaveFailsToLoadAndSaysWhy) {
     }
 }
 
+TEST_F(SaveFile, FilesOfOtherLibrariesAndListCapacitiesLoadTheSame) {
+    Play();
+    ASSERT_TRUE(gm.Save());
+    const auto before = Records();
+    fake.dataFolder.files[kFile] = Changed(fake.dataFolder.files[kFile], [](nrbf::Graph& g) {
+        for (auto& [id, object] : g.objects) {
+            if (auto* c = std::get_if<nrbf::ClassObject>(&object); c && !c->info->IsSystem()) {
+                auto info = std::make_shared<nrbf::ClassInfo>(*c->info);
+                info->library = "Reef Game, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null";
+                c->info = std::move(info);
+            } else if (auto* a = std::get_if<nrbf::ArrayObject>(&object);
+                       a && a->element.className == "Reward") {
+                a->length = 64;  // a grown list: room for more entries than it holds
+            }
+        }
+    });
+    const Bytes& file = fake.dataFolder.files[kFile];
+    const std::string other = "Reef Game, Version=2.1.0.0";
+    ASSERT_NE(std::search(file.begin(), file.end(), other.begin(), other.end()), file.end());
+    gm.Load();
+    EXPECT_EQ(Records(), before);
+}
+
 TEST_F(SaveFile, ARecordWithoutItsArraysLoadsAndRebuildsThemOnFirstUse) {
     Play();
     ASSERT_TRUE(gm.Save());
