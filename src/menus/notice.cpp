@@ -20,10 +20,10 @@ void ShowNotice(Screen& screen, std::string_view text) {
     if (Object* old = screen.Find("Notice")) old->Destroy();
     Object& notice = screen.Create("Notice");
     notice.localPosition = {0, 440, 0};
-    notice.size = {1500, 150};
+    notice.size = {1300, 150};  // clear of the corner buttons
     notice.Add<Image>("", Color{255, 244, 214, 245});
     Object& words = screen.Create("NoticeText", &notice);
-    words.size = {1440, 150};
+    words.size = {1240, 150};
     words.Add<Text>(std::string(text), 48, menu_ui::kInk);
     screen.tasks().Start(HideAfter(&notice), notice.id());
 }
