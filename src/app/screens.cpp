@@ -2,12 +2,14 @@
 
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
+#include "menus/parent_portal_screens.h"
 
 namespace wr {
 
 void RegisterScreens(ScreenRegistry& registry) {
     RegisterEngineDemo(registry);
     RegisterMenuScreens(registry);
+    RegisterPortalScreens(registry);
 }
 
 }  // namespace wr

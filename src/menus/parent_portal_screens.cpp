@@ -1,0 +1,21 @@
+#include "menus/parent_portal_screens.h"
+
+#include <string>
+
+#include "menus/achievements.h"
+#include "menus/achievements_and_badges.h"
+#include "menus/achievements_by_list.h"
+#include "menus/parent_portal_select_user.h"
+#include "menus/parent_portal_word_lists.h"
+
+namespace wr {
+
+void RegisterPortalScreens(ScreenRegistry& registry) {
+    registry.Add("ParentPortalSelectUser", BuildParentPortalSelectUser);
+    registry.Add("ParentPortalWordLists", BuildParentPortalWordLists);
+    registry.Add("Achievements", BuildAchievements);
+    registry.Add("AchievementsByList", BuildAchievementsByList);
+    registry.Add(std::string(kAllWordsScreen), BuildAchievementsAllWords);
+}
+
+}  // namespace wr

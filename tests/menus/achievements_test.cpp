@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/achievements_and_badges.h"
+#include "menus/achievements_by_list.h"
+#include "parent_portal_fixture.h"
+
+namespace wr {
+namespace {
+
+class AchievementsTest : public PortalFixture {
+  protected:
+    int BadgesLit() {
+        int lit = 0;
+        for (const auto& badge : AchievementsAndBadges::kBadges)
+            lit += h.Find(badge.name)->Get<Button>()->interactable;
+        return lit;
+    }
+    void OpenList(const std::string& list) {
+        AchievementsByList::SetList(list);
+        h.Open("AchievementsByList");
+    }
+    // One frame in which the first finger moves by dx screen pixels.
+    void Swipe(float dx) {
+        h.engine().input().PointerDown(0, {900, 500});
+        h.Frames(1);
+        h.engine().input().PointerMove(0, {900 + dx, 500});
+        h.Frames(1);
+        h.engine().input().PointerUp(0, {900 + dx, 500});
+        h.Frames(1);
+    }
+};
+
+TEST_F(AchievementsTest, BadgesLightUpForEveryHalfHourPlayed) {
+    const struct {
+        float seconds;
+        int lit;
+    } cases[] = {{0, 0}, {1799.9f, 0}, {1800, 1}, {9000, 5}, {26999, 14}, {27000, 15}, {90000, 15}};
+    for (const auto& c : cases) {
+        Player(1).playerTime = c.seconds;
+        h.Open("Achievements");
+        EXPECT_EQ(BadgesLit(), c.lit) << c.seconds << " s";
+    }
+    EXPECT_TRUE(h.log.Contains("Time: 1799.9"));
+    EXPECT_TRUE(h.log.Contains("Time: 1800"));
+}
+
+TEST_F(AchievementsTest, AListButtonOpensThatListsWordsAndFish) {
+    const int statuses[] = {1, 2, 3, 5, -1, 0};
+    for (int j = 0; j < 6; ++j) manager.SetPlayerWordStatus(60 + j, statuses[j]);
+    h.Open("Achievements");
+    h.Tap("LoadListAchievements7");
+    h.Frames(1);
+    ASSERT_EQ(h.engine().screenName(), "AchievementsByList");
+    EXPECT_EQ(Text("ListNumber"), "List 7");
+    for (int j = 0; j < 10; ++j)
+        EXPECT_EQ(Text("words" + std::to_string(j)), manager.wl.SightWords[60 + j]);
+    const int fish[] = {1, 2, 3, 3, 0, 0};
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(FishShown("fish", j), fish[j]) << "status " << statuses[j];
+    EXPECT_EQ(AchievementsByList::_listNum, "List 7");
+}
+
+TEST_F(AchievementsTest, AListThatIsNotOneToThirtyThreeShowsListOne) {
+    for (const char* asked : {"", "x", "0", "34", "-3", "List 7"}) {
+        OpenList(asked);
+        EXPECT_EQ(Text("ListNumber"), "List 1") << "asked for '" << asked << "'";
+    }
+    OpenList("33");
+    EXPECT_EQ(Text("ListNumber"), "List 33");
+}
+
+TEST_F(AchievementsTest, SwipingPagesWithWrapping) {
+    OpenList("1");
+    Swipe(40);  // to the right: the list before
+    EXPECT_EQ(Text("ListNumber"), "List 33");
+    h.Wait(0.1);
+    Swipe(-40);
+    EXPECT_EQ(Text("ListNumber"), "List 1");
+    h.Wait(0.1);
+    Swipe(4);  // too slow to turn a page
+    EXPECT_EQ(Text("ListNumber"), "List 1");
+    h.Tap("BackOne");
+    EXPECT_EQ(Text("ListNumber"), "List 33");
+    h.Tap("NextOne");
+    EXPECT_EQ(Text("ListNumber"), "List 1");
+}
+
+TEST_F(AchievementsTest, WaysOut) {
+    OpenList("3");
+    h.Back();
+    h.Frames(1);
+    EXPECT_EQ(h.engine().screenName(), "Achievements");
+    h.Back();
+    h.Frames(1);
+    EXPECT_EQ(h.engine().screenName(), "PlayerHome");
+}
+
+TEST_F(AchievementsTest, ListingWritesEveryWordListByList) {
+    manager.SetPracticeWord(0, 42);
+    h.Open("AchievementsAllWords");
+    const std::string listing = Text("content");
+    const auto& words = manager.wl.SightWords;
+    EXPECT_EQ(listing.substr(0, 8), "\nList 1\n");
+    EXPECT_NE(listing.find("\nList 1\n" + words[0] + "\t42\n" + words[1] + "\t-1\n"),
+              std::string::npos);
+    // After the fifth word there is no practice slot, so no number.
+    EXPECT_NE(listing.find("\t-1\n" + words[5] + "\n" + words[6] + "\n"), std::string::npos);
+    EXPECT_NE(listing.find("\nList 33\n" + words[320] + "\n"), std::string::npos);
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\t'), 5);
+    EXPECT_TRUE(h.log.Contains("33"));
+    h.Back();
+    h.Frames(1);
+    EXPECT_EQ(h.engine().screenName(), "PlayerHome");
+}
+
+}  // namespace
+}  // namespace wr

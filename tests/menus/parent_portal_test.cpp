@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "menus/parent_portal_word_lists.h"
+#include "menus/parental_gate.h"
+#include "parent_portal_fixture.h"
+
+namespace wr {
+namespace {
+
+class WordListsTest : public PortalFixture {
+  protected:
+    void SetUp() override { OpenUnlocked("ParentPortalWordLists"); }
+    std::vector<int> PracticeSlots() {
+        std::vector<int> slots;
+        for (int i = 0; i < 5; ++i) slots.push_back(manager.GetPracticeWord(i));
+        return slots;
+    }
+    void SetPracticeSlots(const std::vector<int>& slots) {
+        for (int i = 0; i < 5; ++i) manager.SetPracticeWord(i, slots[i]);
+    }
+    void GoToList(int list) {
+        while (ParentPortalWordLists::GetListNum() != list) h.Tap("NextOne");
+    }
+    const std::string& Word(int index) { return manager.wl.SightWords[index]; }
+};
+
+TEST_F(WordListsTest, OpensOnListOneOfTheCurrentPlayer) {
+    Player(1).SetName("Mia");
+    Player(1).playerCoins = 35;
+    h.Open("ParentPortalWordLists");
+    EXPECT_EQ(Text("playerNameText"), "Mia");
+    EXPECT_EQ(Text("coinsText"), "35 coins");
+    EXPECT_EQ(Text("ListNumber"), "List 1");
+    EXPECT_EQ(Text("words0"), Word(0));
+    EXPECT_EQ(Text("words9"), Word(9));
+    EXPECT_EQ(h.Find("listStatusImage")->Get<Image>()->sprite, "Unlocked");
+    EXPECT_TRUE(h.log.Contains("UPdate List"));
+}
+
+TEST_F(WordListsTest, PagingWrapsAroundTheThirtyThreeLists) {
+    h.Tap("BackOne");
+    EXPECT_EQ(Text("ListNumber"), "List 33");
+    EXPECT_EQ(Text("words0"), Word(320));
+    EXPECT_EQ(h.Find("listStatusImage")->Get<Image>()->sprite, "Locked");
+    h.Tap("NextOne");
+    EXPECT_EQ(Text("ListNumber"), "List 1");
+    h.Tap("NextOne");
+    EXPECT_EQ(Text("ListNumber"), "List 2");
+    EXPECT_EQ(Text("words3"), Word(13));
+}
+
+TEST_F(WordListsTest, ListStatusPictureIgnoresLetterCase) {
+    for (int i = 0; i < 10; ++i) manager.SetPlayerWordStatus(i, 3);
+    Player(1).UnlockNextList(1);  // list 1 "passed", list 2 "unlocked"
+    Player(1).SetListStatusToReview(1);
+    h.Tap("NextOne");
+    EXPECT_EQ(h.Find("listStatusImage")->Get<Image>()->sprite, "ReviewList");
+    h.Tap("BackOne");
+    EXPECT_EQ(h.Find("listStatusImage")->Get<Image>()->sprite, "PassedList");
+}
+
+TEST_F(WordListsTest, WordsShowTheirScoreAsFish) {
+    const int statuses[] = {-1, 0, 1, 2, 3, 5};
+    for (int j = 0; j < 6; ++j) manager.SetPlayerWordStatus(j, statuses[j]);
+    manager.SetPracticeWord(0, 4);
+    manager.SetPracticeWord(1, 3);
+    h.Tap("NextOne");
+    h.Tap("BackOne");
+    const int expected[] = {0, 0, 1, 2, 3, 3};
+    for (int j = 0; j < 6; ++j)
+        EXPECT_EQ(FishShown("fish", j), expected[j]) << "status " << statuses[j];
+    EXPECT_EQ(Text("practiceWords0"), Word(4));
+    EXPECT_EQ(FishShown("practiceFish", 0), 3);
+    EXPECT_EQ(FishShown("practiceFish", 1), 2);
+    EXPECT_EQ(Text("practiceWords2"), "");
+    EXPECT_EQ(FishShown("practiceFish", 2), 0);
+}
+
+struct PracticeCase {
+    const char* what;
+    std::vector<int> before;
+    int list;
+    const char* tap;
+    std::vector<int> after;
+};
+
+TEST_F(WordListsTest, PracticeWordsAreAddedOnceAndRemovedWithTheRestMovingUp) {
+    const PracticeCase cases[] = {
+        {"word 3 of list 2", {-1, -1, -1, -1, -1}, 2, "AddToPracticeList3", {12, -1, -1, -1, -1}},
+        {"a word already there",
+         {12, 40, -1, -1, -1},
+         5,
+         "AddToPracticeList1",
+         {12, 40, -1, -1, -1}},
+        {"a new word", {12, 40, -1, -1, -1}, 1, "AddToPracticeList8", {12, 40, 7, -1, -1}},
+        {"a full list", {1, 2, 3, 4, 5}, 1, "AddToPracticeList10", {1, 2, 3, 4, 5}},
+        {"place 2", {12, 40, 7, -1, -1}, 1, "RemoveWordFromPracticeList2", {12, 7, -1, -1, -1}},
+        {"place 5 of five", {1, 2, 3, 4, 5}, 1, "RemoveWordFromPracticeList5", {1, 2, 3, 4, -1}},
+        {"place 1 of five", {1, 2, 3, 4, 5}, 1, "RemoveWordFromPracticeList1", {2, 3, 4, 5, -1}},
+    };
+    for (const PracticeCase& c : cases) {
+        SetPracticeSlots(c.before);
+        GoToList(c.list);
+        h.log.Clear();
+        h.Tap(c.tap);
+        EXPECT_EQ(PracticeSlots(), c.after) << c.what;
+        EXPECT_EQ(h.log.Contains("Practice List is Full"), c.before[4] != -1 && c.tap[0] == 'A')
+            << c.what;
+    }
+}
+
+TEST_F(WordListsTest, PracticeWordsShowOnTheViewAfterAnEdit) {
+    GoToList(2);
+    h.Tap("AddToPracticeList3");
+    EXPECT_EQ(Text("practiceWords0"), Word(12));
+    EXPECT_TRUE(h.log.Contains("Check Practice word index for 12"));
+    EXPECT_TRUE(h.log.Contains("Practice Word Index 12"));
+    h.Tap("RemoveWordFromPracticeList1");
+    EXPECT_EQ(Text("practiceWords0"), "");
+}
+
+TEST_F(WordListsTest, StatusPopUpSetsAWholeNumberAndMakesOthersZero) {
+    GoToList(2);
+    manager.SetPlayerWordStatus(12, 2);
+    h.Tap("ChangeFishStatus3");
+    ASSERT_TRUE(h.Find("Information")->Get<CanvasGroup>()->interactable);
+    EXPECT_FALSE(h.Find("MainCanvas")->Get<CanvasGroup>()->interactable);
+    EXPECT_EQ(Text("sightWordText"), Word(12));
+    EXPECT_EQ(Text("inputField"), "2");
+
+    struct Entry {
+        const char* typed;
+        int status;
+    };
+    for (const Entry e : {Entry{"3", 3}, Entry{"7", 0}, Entry{"x", 0}, Entry{" 1 ", 1},
+                          Entry{"", 1}, Entry{"-2", 0}}) {
+        h.Tap("ChangeFishStatus3");
+        h.Find("inputField")->Get<InputField>()->text = e.typed;
+        h.Tap("SetFishStatus");
+        EXPECT_EQ(manager.GetWordStatus(12), e.status) << "typed '" << e.typed << "'";
+        EXPECT_FALSE(h.Find("Information")->Get<CanvasGroup>()->interactable);
+    }
+    EXPECT_TRUE(h.log.Contains("Index: 12"));
+    EXPECT_TRUE(h.log.Contains("Update word status to: 3"));
+    EXPECT_TRUE(h.log.Contains("Set status to zero: 7"));
+    EXPECT_TRUE(h.log.Contains("Word status for index 12: 0"));
+
+    // The view shows the new score on its next frame, and nothing is saved until leaving.
+    const int saves = Saves();
+    h.Tap("ChangeFishStatus3");
+    h.Tap("StatusChoice3");
+    EXPECT_EQ(Text("inputField"), "3");
+    h.Tap("SetFishStatus");
+    h.Frames(1);
+    EXPECT_EQ(FishShown("fish", 2), 3);
+    EXPECT_EQ(Saves(), saves);
+}
+
+TEST_F(WordListsTest, StatusPopUpLeavesTheFieldEmptyForScoresItCannotSet) {
+    for (int status : {-1, 4, 5}) {
+        manager.SetPlayerWordStatus(0, status);
+        h.Find("inputField")->Get<InputField>()->text = "2";
+        h.Tap("ChangeFishStatus1");
+        EXPECT_EQ(Text("inputField"), "") << status;
+        h.Tap("InformationRedX");
+    }
+    EXPECT_TRUE(h.Find("MainCanvas")->Get<CanvasGroup>()->interactable);
+}
+
+TEST_F(WordListsTest, CoinGiftIsLockedForASecondAndSavedAtOnce) {
+    const int saves = Saves();
+    h.Tap("AddTwentyCoins");
+    h.Tap("AddTwentyCoins");
+    EXPECT_EQ(manager.GetCoins(), 20);
+    EXPECT_EQ(Saves(), saves + 1);
+    EXPECT_EQ(Text("coinsText"), "20 coins");
+    h.Wait(1);
+    h.Tap("AddTwentyCoins");
+    EXPECT_EQ(manager.GetCoins(), 40);
+}
+
+TEST_F(WordListsTest, HomeButtonSavesTheEditsAndBackDropsThem) {
+    h.Tap("AddToPracticeList1");
+    const int saves = Saves();
+    h.Back();
+    h.Frames(1);
+    EXPECT_EQ(h.engine().screenName(), "Home");
+    EXPECT_EQ(Saves(), saves);
+
+    OpenUnlocked("ParentPortalWordLists");
+    h.Tap("LoadPlayerHome");
+    h.Frames(1);
+    EXPECT_EQ(h.engine().screenName(), "PlayerHome");
+    EXPECT_EQ(Saves(), saves + 1);
+}
+
+TEST_F(WordListsTest, AllListsShowEachStatusAndKnownWordsAndLeadToAList) {
+    for (int i = 0; i < 10; ++i) manager.SetPlayerWordStatus(i, 3);
+    Player(1).UnlockNextList(1);
+    manager.SetPlayerWordStatus(10, 4);
+    manager.SetPlayerWordStatus(11, 2);
+    h.Tap("ShowAllLists");
+    ASSERT_TRUE(h.Find("AllLists")->Get<CanvasGroup>()->interactable);
+    EXPECT_EQ(Text("AllListsKnown1"), "10 of 10");
+    EXPECT_EQ(Text("AllListsKnown2"), "1 of 10");
+    EXPECT_EQ(Text("AllListsKnown33"), "0 of 10");
+    EXPECT_EQ(h.Find("AllListsStatus1")->Get<Image>()->sprite, "PassedList");
+    EXPECT_EQ(h.Find("AllListsStatus2")->Get<Image>()->sprite, "Unlocked");
+    EXPECT_EQ(h.Find("AllListsStatus3")->Get<Image>()->sprite, "Locked");
+    h.Tap("ShowList7");
+    EXPECT_FALSE(h.Find("AllLists")->Get<CanvasGroup>()->interactable);
+    EXPECT_EQ(Text("ListNumber"), "List 7");
+    EXPECT_EQ(Text("words0"), Word(60));
+}
+
+TEST_F(WordListsTest, ExportWritesOneLinePerWordIntoTheDataFolder) {
+    manager.SetPlayer(2);
+    manager.SetPlayerWordStatus(12, 3);
+    h.Tap("ExportProgress");
+    const auto file = h.dataFolder.Read("progress-player2.csv");
+    ASSERT_TRUE(file);
+    const std::string csv(file->begin(), file->end());
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "list,word,status");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 331);
+    EXPECT_NE(csv.find("\n2," + Word(12) + ",3\n"), std::string::npos);
+    EXPECT_NE(csv.find("\n33," + Word(329) + ",-1\n"), std::string::npos);
+    EXPECT_EQ(Text("exportText"), "Saved to /memory/progress-player2.csv");
+
+    h.dataFolder.failWrites = true;
+    h.Tap("ExportProgress");
+    EXPECT_EQ(Text("exportText"), "The progress could not be saved. Is the device full?");
+}
+
+class PortalGateTest : public PortalFixture {
+  protected:
+    void PassGate() {
+        h.random.PushInt(47);
+        h.random.PushInt(0);  // the answer in the first place
+        const Vec3 p = h.Find("ParentalGateHold")->position();
+        const Vec3 s = h.engine().camera().WorldToScreen(p);
+        h.engine().input().PointerDown(-1, {s.x, s.y});
+        h.Wait(3.2);
+        h.engine().input().PointerUp(-1, {s.x, s.y});
+        h.Frames(1);
+        h.Tap("ParentalGateChoice1");
+    }
+    bool Usable() { return h.Find("MainCanvas")->Get<CanvasGroup>()->interactable; }
+};
+
+TEST_F(PortalGateTest, WordListsOpenOnlyForAGrownUp) {
+    h.Open("ParentPortalWordLists");
+    h.Frames(1);
+    EXPECT_TRUE(h.Find("ParentalGate")->Get<CanvasGroup>()->interactable);
+    EXPECT_FALSE(Usable());
+    h.Tap("NextOne");
+    EXPECT_EQ(ParentPortalWordLists::GetListNum(), 1);
+    PassGate();
+    EXPECT_TRUE(Usable());
+    h.Tap("NextOne");
+    EXPECT_EQ(ParentPortalWordLists::GetListNum(), 2);
+}
+
+TEST_F(PortalGateTest, ClosingTheGateGoesBack) {
+    h.Open("ParentPortalWordLists");
+    h.Frames(1);
+    h.Tap("ParentalGateClose");
+    h.Frames(1);
+    EXPECT_EQ(h.engine().screenName(), "PlayerHome");
+
+    h.Open("ParentPortalSelectUser");
+    h.Frames(1);
+    h.Tap("ParentalGateClose");
+    h.Frames(1);
+    EXPECT_EQ(h.engine().screenName(), "Home");
+}
+
+TEST_F(PortalGateTest, OneGateForTheChooserAndTheWordListsButNotForLater) {
+    Player(2).SetName("Leo");
+    h.Open("ParentPortalSelectUser");
+    h.Frames(1);
+    PassGate();
+    EXPECT_EQ(Text("player2Text"), "Leo");
+    h.Tap("CheckMemorySlot2");
+    h.Frames(1);
+    ASSERT_EQ(h.engine().screenName(), "ParentPortalWordLists");
+    EXPECT_EQ(Text("playerNameText"), "Leo");
+    EXPECT_TRUE(Usable());
+
+    // Back at the player's home, the way in through its parent button asks again.
+    h.Tap("LoadPlayerHome");
+    h.Frames(2);
+    h.Open("ParentPortalWordLists");
+    h.Frames(1);
+    EXPECT_FALSE(Usable());
+}
+
+TEST_F(PortalGateTest, ChooserNamesAFreeSlotThenOpensItsWordLists) {
+    h.Open("ParentPortalSelectUser");
+    h.Frames(1);
+    PassGate();
+    EXPECT_EQ(Text("player3Text"), "Empty");
+    h.Tap("CheckMemorySlot3");
+    h.Frames(1);
+    EXPECT_TRUE(h.log.Contains("EditName"));
+    ASSERT_EQ(h.engine().screenName(), "EnterName");
+    EXPECT_EQ(manager.GetPlayer()->GetSlot(), 3);
+    h.Type("Ada");
+    h.Tap("SetPlayerName");
+    h.Frames(1);
+    ASSERT_EQ(h.engine().screenName(), "ParentPortalWordLists");
+    EXPECT_EQ(Text("playerNameText"), "Ada");
+    EXPECT_TRUE(Usable());
+}
+
+TEST_F(PortalGateTest, RenamingANamedPlayerGoesThroughTheNamingScreenToo) {
+    Player(1).SetName("Mia");
+    h.Open("ParentPortalSelectUser");
+    h.Frames(1);
+    PassGate();
+    h.Tap("EditName1");
+    h.Frames(1);
+    ASSERT_EQ(h.engine().screenName(), "EnterName");
+    EXPECT_EQ(manager.GetPlayer()->GetSlot(), 1);
+}
+
+}  // namespace
+}  // namespace wr
