@@ -1,6 +1,7 @@
 #include "menus/menu_screens.h"
 
-#include "engine/screen.h"
+#include "core/game_manager.h"
+#include "engine/engine.h"
 #include "menus/home.h"
 #include "menus/player_screens.h"
 #include "menus/reward_screens.h"
@@ -14,9 +15,19 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
     registry.Add("Home", BuildHome);
     registry.Add("SelectAUser", BuildSelectAUser);
     registry.Add("EnterName", BuildEnterName);
-    registry.Add("PlayerHome", BuildPlayerHome);
-    registry.Add("GetCoins", BuildGetCoins);
+    registry.Add("PlayerHome", ForCurrentPlayer(BuildPlayerHome));
+    registry.Add("GetCoins", ForCurrentPlayer(BuildGetCoins));
     registry.Add("OpenTreasureChest", BuildOpenTreasureChest);
+}
+
+ScreenRegistry::Builder ForCurrentPlayer(ScreenRegistry::Builder build) {
+    return [build = std::move(build)](Screen& screen) {
+        if (GameManager::gm && GameManager::gm->GetPlayer()) {
+            build(screen);
+        } else {
+            screen.engine().LoadScreen("Home");
+        }
+    };
 }
 
 }  // namespace wr

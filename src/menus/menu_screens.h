@@ -1,8 +1,8 @@
 #pragma once
 
-namespace wr {
+#include "engine/screen.h"
 
-class ScreenRegistry;
+namespace wr {
 
 // The first screen of the game: the maker's splash screen.
 inline constexpr const char* kMenuFirstScreen = "QuillfenPage";
@@ -10,5 +10,9 @@ inline constexpr const char* kMenuFirstScreen = "QuillfenPage";
 // "QuillfenPage", "LandingPage", "Home", "SelectAUser", "EnterName", "PlayerHome", "GetCoins" and
 // "OpenTreasureChest".
 void RegisterMenuScreens(ScreenRegistry& registry);
+
+// A screen that works on the current player. Opened with no player chosen (only a developer's
+// --screen can do that), it sends the game to the main menu instead of reading a missing record.
+ScreenRegistry::Builder ForCurrentPlayer(ScreenRegistry::Builder build);
 
 }  // namespace wr

@@ -42,6 +42,15 @@ TEST_F(PlayerScreensTest, ANewNameIsSavedAndGreetedAndTheSlotThenLeadsHome) {
     EXPECT_EQ(ScreenName(), "PlayerHome");
 }
 
+struct NoPlayerChosen : MenuFixture, testing::WithParamInterface<const char*> {};
+
+TEST_P(NoPlayerChosen, APlayerScreenOpenedWithoutAPlayerLeadsToTheMainMenu) {
+    Open(GetParam());
+    EXPECT_EQ(ScreenName(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerScreens, NoPlayerChosen, testing::Values("PlayerHome", "GetCoins"));
+
 TEST_F(PlayerScreensTest, AnEmptyFieldIsRefusedAndThePromptKeepsRepeating) {
     Open("SelectAUser");
     Tap("CheckMemorySlot1");
