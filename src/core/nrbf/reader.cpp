@@ -1,5 +1,7 @@
 #include "core/nrbf/reader.h"
 
+#include <bit>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -72,8 +74,10 @@ class Reader {
     }
     // `size` bytes that Need has already found there.
     uint64_t Unchecked(int size) {
+        static_assert(std::endian::native == std::endian::little, "the format is little-endian");
         uint64_t v = 0;
-        for (int i = 0; i < size; ++i) v |= uint64_t{in_[pos_++]} << (8 * i);
+        std::memcpy(&v, in_.data() + pos_, static_cast<size_t>(size));
+        pos_ += static_cast<size_t>(size);
         return v;
     }
     uint8_t Byte() { return static_cast<uint8_t>(Bits(1)); }
@@ -304,12 +308,14 @@ class Reader {
                 Fail("array " + std::to_string(id) + " of " + std::to_string(a.length) +
                      " elements is longer than the rest of the file");
             }
-            a.values.reserve(static_cast<size_t>(a.length));
             const PrimitiveType t = a.element.primitive;
-            for (int32_t i = 0; i < a.length; ++i) {
-                a.values.push_back(size == 0
-                                       ? Primitive(t)
-                                       : Value{Value::Kind::Primitive, t, Unchecked(size), 0});
+            if (size == 0) {
+                for (int32_t i = 0; i < a.length; ++i) a.values.push_back(Primitive(t));
+            } else {
+                // The length was checked against the bytes left: read them without more checks.
+                a.values.assign(static_cast<size_t>(a.length),
+                                Value{Value::Kind::Primitive, t, 0, 0});
+                for (Value& v : a.values) v.bits = Unchecked(size);
             }
         } else {
             int32_t i = 0;
