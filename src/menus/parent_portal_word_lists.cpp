@@ -16,13 +16,8 @@ std::string ParentPortalWordLists::_listNum;
 int32_t ParentPortalWordLists::listNum = 1;
 bool ParentPortalWordLists::isUpdatedNeeded = false;
 
-int FishForStatus(int status) {
-    return std::clamp(status, 0, 3);
-}
-
 void ShowStatusFish(std::span<const Ref<Image>> threeFish, int status) {
-    for (int i = 0; i < int(threeFish.size()); ++i)
-        threeFish[i]->enabled = i < FishForStatus(status);
+    for (int i = 0; i < int(threeFish.size()); ++i) threeFish[i]->enabled = i < status;
 }
 
 void ShowListWords(const WordList& wl, int32_t list, std::span<const Ref<Text>> words,

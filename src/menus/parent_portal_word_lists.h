@@ -15,8 +15,6 @@
 namespace wr {
 
 // A word's score as fish: one for 1, two for 2, three for 3 or more, none for 0 or less.
-int FishForStatus(int status);
-// Switches on the first FishForStatus(status) of a word's three fish, the others off.
 void ShowStatusFish(std::span<const Ref<Image>> threeFish, int status);
 // Shows the ten words of list `list` (1 to 33) and, three to a word, their fish.
 void ShowListWords(const WordList& wl, int32_t list, std::span<const Ref<Text>> words,
