@@ -7,6 +7,7 @@
 #include "menus/achievements.h"
 #include "menus/achievements_by_list.h"
 #include "menus/menu_ui.h"
+#include "menus/parent_portal_word_lists.h"
 
 namespace wr {
 namespace {
@@ -73,11 +74,7 @@ void BuildAchievements(Screen& s) {
     // One button per list, coloured by how far the child has come with it.
     for (int n = 1; n <= 33; ++n) {
         const std::string number = std::to_string(n);
-        const std::string status = gm.GetListStatus(n);
-        const Color color = status == "passed"     ? kKelp
-                            : status == "review"   ? kSand
-                            : status == "unlocked" ? kSea
-                                                   : Color{190, 200, 210, 255};
+        const Color color = ListStatusColor(gm.GetListStatus(n));
         const Vec2 at{150.f + 140 * ((n - 1) % 6), 290.f - 140 * ((n - 1) / 6)};
         Object& list =
             BigButton(s, nullptr, "LoadListAchievements" + number, at, {130, 130}, color, "",

@@ -16,6 +16,23 @@ std::string ParentPortalWordLists::_listNum;
 int32_t ParentPortalWordLists::listNum = 1;
 bool ParentPortalWordLists::isUpdatedNeeded = false;
 
+namespace {
+
+std::string Lowered(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+}  // namespace
+
+Color ListStatusColor(const std::string& status) {
+    const std::string lowered = Lowered(status);
+    return lowered == "passed"     ? menu_ui::kKelp
+           : lowered == "review"   ? menu_ui::kSand
+           : lowered == "unlocked" ? menu_ui::kSea
+                                   : Color{190, 200, 210, 255};
+}
+
 void ShowStatusFish(std::span<const Ref<Image>> threeFish, int status) {
     for (int i = 0; i < int(threeFish.size()); ++i) threeFish[i]->enabled = i < status;
 }
@@ -30,11 +47,6 @@ void ShowListWords(const WordList& wl, int32_t list, std::span<const Ref<Text>> 
 }
 
 namespace {
-
-std::string Lowered(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 
 int KnownWords(GameManager& gm, int list) {
     int known = 0;
@@ -73,6 +85,7 @@ void ParentPortalWordLists::UpdateList() {
         } else if (practiceWordIndex == -1) {
             practiceWords[p]->text.clear();
         }
+        removePracticeWord[p]->interactable = practiceWordIndex != -1;
     }
     listStatusImage->sprite = StatusPicture(listNum);
 }
@@ -175,6 +188,7 @@ void ParentPortalWordLists::ShowAllLists() {
     GameManager& gm = *GameManager::gm;
     for (int n = 1; n <= kListCount; ++n) {
         allListsStatus[n - 1]->sprite = StatusPicture(n);
+        allListsCell[n - 1]->color = ListStatusColor(gm.GetListStatus(n));
         allListsKnown[n - 1]->text = std::to_string(KnownWords(gm, n)) + " of 10";
     }
     allListsPanel->Show();
@@ -283,6 +297,7 @@ void PlaceAllLists(Screen& s, ParentPortalWordLists& view) {
         const Vec2 at{-800.f + 160 * (n % 11), 220.f - 300 * (n / 11)};
         Object& cell = BigButton(s, card, "ShowList" + number, at, {150, 280}, kWhite, "", "",
                                  [&view, n] { view.ShowList(n + 1); });
+        view.allListsCell[n] = cell.Get<Image>();
         Label(s, &cell, "AllListsName" + number, {0, 100}, {150, 60}, "List " + number, 36)
             .Get<Text>()
             ->bold = true;
@@ -365,9 +380,11 @@ void BuildParentPortalWordLists(Screen& s) {
                 Picture(s, &practice, "practiceFish" + std::to_string(3 * p + k),
                         {10 + 52.f * k, y}, {50, 50}, "GreenFish")
                     .Get<Image>();
-        BigButton(s, &practice, "RemoveWordFromPracticeList" + std::to_string(p + 1), {210, y},
-                  {110, 110}, kCoral, "IconClose", "",
-                  [&view, p] { view.RemoveWordFromPracticeList(p + 1); });
+        view.removePracticeWord[p] =
+            BigButton(s, &practice, "RemoveWordFromPracticeList" + std::to_string(p + 1), {210, y},
+                      {110, 110}, kCoral, "IconClose", "",
+                      [&view, p] { view.RemoveWordFromPracticeList(p + 1); })
+                .Get<Button>();
     }
     Label(s, &main, "WordListsHint", {0, -455}, {1880, 60},
           "Tap a word to set its score.  + makes it a practice word.  Fish: 1 to 3 for the score.",

@@ -14,6 +14,8 @@
 
 namespace wr {
 
+// The colour of a list's button by its status ("passed", "review", "unlocked", else locked).
+Color ListStatusColor(const std::string& status);
 // A word's score as fish: one for 1, two for 2, three for 3 or more, none for 0 or less.
 void ShowStatusFish(std::span<const Ref<Image>> threeFish, int status);
 // Shows the ten words of list `list` (1 to 33) and, three to a word, their fish.
@@ -31,6 +33,7 @@ class ParentPortalWordLists final : public Behaviour {
     Ref<Text> ListNumber;
     std::array<Ref<Text>, 5> practiceWords;
     std::array<Ref<Image>, 15> practiceFish;
+    std::array<Ref<Button>, 5> removePracticeWord;  // greyed while their slot is empty
     std::array<Ref<Text>, 10> words;
     std::array<Ref<Image>, 30> fish;
     float coinInputLockingTime = 1;  // seconds
@@ -38,7 +41,7 @@ class ParentPortalWordLists final : public Behaviour {
     Ref<Text> coinsText;  // the current player's coins, so the parent sees a gift arrive
     // The all-lists overview: a panel with a status picture and a count of known words per list.
     Ref<CanvasGroup> allListsPanel;
-    std::array<Ref<Image>, kListCount> allListsStatus;
+    std::array<Ref<Image>, kListCount> allListsCell, allListsStatus;
     std::array<Ref<Text>, kListCount> allListsKnown;
     Ref<Text> exportText;
 

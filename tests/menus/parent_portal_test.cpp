@@ -20,6 +20,8 @@ class WordListsTest : public PortalFixture {
     }
     void SetPracticeSlots(const std::vector<int>& slots) {
         for (int i = 0; i < 5; ++i) manager.SetPracticeWord(i, slots[i]);
+        ParentPortalWordLists::NeedUpdate();
+        h.Frames(1);
     }
     void GoToList(int list) {
         while (ParentPortalWordLists::GetListNum() != list) h.Tap("NextOne");
@@ -118,8 +120,10 @@ TEST_F(WordListsTest, PracticeWordsShowOnTheViewAfterAnEdit) {
     EXPECT_EQ(Text("practiceWords0"), Word(12));
     EXPECT_TRUE(h.log.Contains("Check Practice word index for 12"));
     EXPECT_TRUE(h.log.Contains("Practice Word Index 12"));
+    EXPECT_FALSE(h.Find("RemoveWordFromPracticeList2")->Get<Button>()->interactable);
     h.Tap("RemoveWordFromPracticeList1");
     EXPECT_EQ(Text("practiceWords0"), "");
+    EXPECT_FALSE(h.Find("RemoveWordFromPracticeList1")->Get<Button>()->interactable);
 }
 
 TEST_F(WordListsTest, StatusPopUpSetsAWholeNumberAndMakesOthersZero) {
