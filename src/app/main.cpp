@@ -20,6 +20,7 @@
 #include "engine/picture_catalogue.h"
 #include "engine/renderer.h"
 #include "engine/script.h"
+#include "menus/notice.h"
 #include "platform/platform.h"
 
 namespace wr {
@@ -176,6 +177,7 @@ int Run(const Options& o) {
         Engine engine({clock, random, log, folder, analytics, sdlSystem}, audio, registry);
         GameManager manager(engine.platform());  // outlives every screen
         manager.Awake();
+        ShowSaveFailures(manager, engine);
         Renderer renderer(sdlRenderer, log);
         Program program(engine, renderer, base, fake.get(), clock, o.headless);
 

@@ -3,6 +3,7 @@
 // the five current words and the mermaid word counter. Screens reach it through `gm`.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ class GameManager {
     const std::string& GetPreviousScene() const { return myPreviousScene; }
 
     // The save file playerInfo.dat; defined in save_file.cpp. Save() is false when the file could
-    // not be written: the previous file is kept, a warning logged, and the screens show a notice.
+    // not be written: the previous file is kept, a warning logged, and onSaveFailed told.
     bool Save();
     void Load();
     void DeleteFile();
@@ -101,6 +102,9 @@ class GameManager {
     int32_t GetMaxIndex();
 
     Platform& platform;
+    // Told after every save that could not be written, wherever it was asked for, so that the
+    // screen on view can say so; play goes on.
+    std::function<void()> onSaveFailed;
     WordList wl;
     // The five current words, asked by every activity; -1 marks an empty place.
     std::array<int32_t, 5> CurrentWord{};

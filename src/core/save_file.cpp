@@ -731,6 +731,7 @@ bool GameManager::Save() {
     } catch (const DataFolderError& e) {
         // The folder's write leaves the previous file whole; the game goes on and says so.
         platform.log.Warning(std::string("Save failed: ") + e.what());
+        if (onSaveFailed) onSaveFailed();
         return false;
     }
 }

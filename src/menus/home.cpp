@@ -5,7 +5,6 @@
 #include "engine/engine.h"
 #include "menus/chest_drawing.h"
 #include "menus/menu_ui.h"
-#include "menus/notice.h"
 #include "menus/parental_gate.h"
 #include "menus/pop_up_canvas.h"
 #include "menus/store_links.h"
@@ -33,12 +32,12 @@ void Home::Awake() {
                                           std::make_shared<User>(2, gm.platform),
                                           std::make_shared<User>(3, gm.platform)};
             }
-            SaveGame(screen());
+            gm.Save();
             gm.SetPlayer(1);
         }
     } else {
         log.Line("File does not exist - Save");
-        SaveGame(screen());
+        gm.Save();
     }
     _animator1->SetBool("isIdle", true);
 }

@@ -28,10 +28,9 @@ void ShowNotice(Screen& screen, std::string_view text) {
     screen.tasks().Start(HideAfter(&notice), notice.id());
 }
 
-bool SaveGame(Screen& screen) {
-    const bool saved = GameManager::gm->Save();
-    if (!saved) ShowNotice(screen, kSaveFailedNotice);
-    return saved;
+void ShowSaveFailures(GameManager& manager, Engine& engine) {
+    // Among the objects that outlive screens: a save often comes just before a screen change.
+    manager.onSaveFailed = [&engine] { ShowNotice(engine.persistent(), kSaveFailedNotice); };
 }
 
 }  // namespace wr

@@ -7,6 +7,9 @@
 
 namespace wr {
 
+class Engine;
+class GameManager;
+
 inline constexpr double kNoticeSeconds = 4;
 inline constexpr std::string_view kSaveFailedNotice =
     "Your progress could not be saved just now. You can keep playing.";
@@ -14,7 +17,7 @@ inline constexpr std::string_view kSaveFailedNotice =
 // Shows `text` on the screen for kNoticeSeconds ("Notice"; a newer notice replaces it).
 void ShowNotice(Screen& screen, std::string_view text);
 
-// Saves the game; when the file could not be written, shows the save notice. Play goes on.
-bool SaveGame(Screen& screen);
+// From now on, every save that cannot be written shows the save notice on the screen on view.
+void ShowSaveFailures(GameManager& manager, Engine& engine);
 
 }  // namespace wr

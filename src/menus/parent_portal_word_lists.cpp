@@ -6,7 +6,6 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "menus/menu_ui.h"
-#include "menus/notice.h"
 #include "menus/parent_portal_change_fish_status.h"
 #include "menus/parent_portal_gate.h"
 
@@ -150,7 +149,7 @@ void ParentPortalWordLists::AddTwentyCoins() {
     if (isInputCoinLocked()) return;
     GameManager::gm->AddTwentyCoins();
     LockCoinInput();
-    SaveGame(screen());
+    GameManager::gm->Save();
     ShowCoins();
 }
 
@@ -165,7 +164,7 @@ Task ParentPortalWordLists::UnlockCoinInputLater() {
 }
 
 void ParentPortalWordLists::LoadPlayerHome() {
-    SaveGame(screen());
+    GameManager::gm->Save();
     engine().LoadScreen("PlayerHome");
 }
 

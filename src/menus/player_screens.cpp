@@ -6,7 +6,6 @@
 #include "engine/clips.h"
 #include "engine/engine.h"
 #include "menus/menu_ui.h"
-#include "menus/notice.h"
 #include "menus/pop_up_canvas.h"
 
 namespace wr {
@@ -191,7 +190,7 @@ void PlayerHome::SwitchUser() {
 }
 
 void PlayerHome::QuitGame() {
-    SaveGame(screen());
+    GameManager::gm->Save();
     engine().platform().system.Quit();
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/game_manager.h"
 #include "engine/engine.h"
 #include "menus/menu_ui.h"
-#include "menus/notice.h"
 
 namespace wr {
 namespace {
@@ -84,7 +84,7 @@ void PopUpCanvas::ExitRedX() {
 
 void PopUpCanvas::ExitYes() {
     if (scene == "Home") {
-        SaveGame(screen());
+        GameManager::gm->Save();
         engine().platform().system.Quit();
     } else {
         engine().LoadScreen("PlayerHome");

@@ -9,6 +9,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/ui.h"
 #include "menus/menu_screens.h"
+#include "menus/notice.h"
 
 namespace wr {
 
@@ -20,6 +21,7 @@ struct MenuFixture : EngineFixture {
     MenuFixture() {
         GameManager::ResetClassWide();
         gm.Awake();
+        ShowSaveFailures(gm, engine);
         RegisterMenuScreens(registry);
     }
     ~MenuFixture() override { GameManager::ResetClassWide(); }

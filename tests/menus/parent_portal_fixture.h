@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "engine/harness.h"
 #include "menus/menu_screens.h"
+#include "menus/notice.h"
 #include "menus/parent_portal_gate.h"
 #include "menus/parent_portal_screens.h"
 
@@ -19,6 +20,7 @@ class PortalFixture : public ::testing::Test {
     PortalFixture() {
         GameManager::ResetClassWide();
         manager.Awake();
+        ShowSaveFailures(manager, h.engine());
         manager.allUsers.emplace();
         for (int slot = 1; slot <= 3; ++slot)
             manager.allUsers->push_back(std::make_shared<User>(slot, h.platform()));

@@ -51,6 +51,16 @@ TEST_P(NoPlayerChosen, APlayerScreenOpenedWithoutAPlayerLeadsToTheMainMenu) {
 
 INSTANTIATE_TEST_SUITE_P(PlayerScreens, NoPlayerChosen, testing::Values("PlayerHome", "GetCoins"));
 
+TEST_F(PlayerScreensTest, ANameThatCannotBeSavedIsSaidOnTheNextScreenAndPlayGoesOn) {
+    fake.dataFolder.failWrites = true;
+    Name(2, "Mia");
+    EXPECT_EQ(ScreenName(), "PlayerHome");
+    EXPECT_EQ(TextOf("playerNameText"), "Mia");
+    EXPECT_EQ(TextOf("NoticeText"), kSaveFailedNotice);
+    Seconds(4.1);
+    EXPECT_EQ(engine.Find("Notice"), nullptr);
+}
+
 TEST_F(PlayerScreensTest, AnEmptyFieldIsRefusedAndThePromptKeepsRepeating) {
     Open("SelectAUser");
     Tap("CheckMemorySlot1");
