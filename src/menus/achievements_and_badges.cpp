@@ -50,12 +50,8 @@ void BuildAchievements(Screen& s) {
 
     BigButton(s, nullptr, "LoadPlayerHome", {-830, 430}, {200, 180}, kSand, "IconHome", "",
               [&page] { page.LoadPlayerHome(); });
-    Label(s, nullptr, "BadgesTitle", {-340, 430}, {700, 130}, "My badges", 96, kWhite)
-        .Get<Text>()
-        ->bold = true;
-    Label(s, nullptr, "ListsTitle", {500, 430}, {800, 130}, "My words", 96, kWhite)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(s, nullptr, "BadgesTitle", {-340, 430}, {700, 130}, "My badges", 96, kWhite);
+    BoldLabel(s, nullptr, "ListsTitle", {500, 430}, {800, 130}, "My words", 96, kWhite);
 
     for (size_t i = 0; i < AchievementsAndBadges::kBadges.size(); ++i) {
         const auto& badge = AchievementsAndBadges::kBadges[i];

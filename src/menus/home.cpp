@@ -81,9 +81,7 @@ Task Home::SpinStarfish(int fishNum) {
 void BuildHome(Screen& screen) {
     using namespace menu_ui;
     Background(screen, "MenuBackground");
-    Label(screen, nullptr, "HomeTitle", {0, 380}, {1400, 220}, "Word Reef", 170, kWhite)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, nullptr, "HomeTitle", {0, 380}, {1400, 220}, "Word Reef", 170, kWhite);
 
     Object& controller = screen.Create("Home");
     Home& home = controller.Add<Home>();

@@ -23,6 +23,13 @@ Object& Label(Screen& screen, Object* parent, std::string_view name, Vec2 positi
     return label;
 }
 
+Object& BoldLabel(Screen& screen, Object* parent, std::string_view name, Vec2 position, Vec2 size,
+                  std::string_view text, float fontSize, Color color) {
+    Object& label = Label(screen, parent, name, position, size, text, fontSize, color);
+    label.Get<Text>()->bold = true;
+    return label;
+}
+
 Object& BigButton(Screen& screen, Object* parent, std::string_view name, Vec2 position, Vec2 size,
                   Color color, std::string_view icon, std::string_view word,
                   std::function<void()> onClick) {

@@ -27,6 +27,9 @@ Object& Background(Screen& screen, std::string_view picture);
 // A label: `text` in Andika inside a `size` rectangle at `position`.
 Object& Label(Screen& screen, Object* parent, std::string_view name, Vec2 position, Vec2 size,
               std::string_view text, float fontSize, Color color = kInk);
+// The same in bold: titles, captions and names.
+Object& BoldLabel(Screen& screen, Object* parent, std::string_view name, Vec2 position, Vec2 size,
+                  std::string_view text, float fontSize, Color color = kInk);
 
 // A coloured button with an optional catalogue picture on its left and an optional word.
 // Named after the operation it calls, so scripts and tests can tap it.

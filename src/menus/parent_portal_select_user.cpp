@@ -52,9 +52,7 @@ void BuildParentPortalSelectUser(Screen& s) {
 
     BigButton(s, &main, "Home", {-790, 410}, {200, 180}, kSand, "IconHome", "",
               [&chooser] { chooser.Home(); });
-    Label(s, &main, "ParentPortalTitle", {0, 420}, {1200, 130}, "Parent portal", 96)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(s, &main, "ParentPortalTitle", {0, 420}, {1200, 130}, "Parent portal", 96);
     Label(s, &main, "ParentPortalHint", {0, 300}, {1500, 80},
           "Choose a player to see their word lists, or rename them.", 48);
     for (int n = 1; n <= 3; ++n) {
@@ -64,8 +62,7 @@ void BuildParentPortalSelectUser(Screen& s) {
                                  "", "", [&chooser, n] { chooser.CheckMemorySlot(n); });
         Object& number = Label(s, &open, "Slot" + slot, {-350, 0}, {160, 160}, slot, 90, kWhite);
         number.Add<Image>("", kSea);
-        Object& label = Label(s, &open, "player" + slot + "Text", {90, 0}, {680, 180}, "", 80);
-        label.Get<Text>()->bold = true;
+        Object& label = BoldLabel(s, &open, "player" + slot + "Text", {90, 0}, {680, 180}, "", 80);
         chooser.playerText[n - 1] = label.Get<Text>();
         BigButton(s, &main, "EditName" + slot, {520, y}, {380, 200}, kSand, "IconSpell", "Rename",
                   [&chooser, n] { chooser.EditName(n); });

@@ -248,7 +248,7 @@ void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
     Object& info = Panel(s, nullptr, "Information", {1100, 820});
     Object* card = info.children().back().get();
     Label(s, card, "InformationTitle", {-40, 320}, {900, 90}, "Score of the word", 56);
-    Label(s, card, "sightWordText", {0, 200}, {1000, 140}, "", 120).Get<Text>()->bold = true;
+    BoldLabel(s, card, "sightWordText", {0, 200}, {1000, 140}, "", 120);
     Label(s, card, "InformationHint", {0, 90}, {1000, 70},
           "0: not yet known    1 to 2: learning    3: known", 40, Color{90, 90, 110, 255});
     Object& field = s.Create("inputField", card);
@@ -285,10 +285,8 @@ void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
 void PlaceAllLists(Screen& s, ParentPortalWordLists& view) {
     Object& panel = Panel(s, nullptr, "AllLists", {1860, 1040});
     Object* card = panel.children().back().get();
-    Label(s, card, "AllListsTitle", {0, 440}, {1400, 100}, "Each list and the words known of ten",
-          60)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(s, card, "AllListsTitle", {0, 440}, {1400, 100},
+              "Each list and the words known of ten", 60);
     BigButton(s, card, "HideAllLists", {840, 440}, {150, 150}, kCoral, "IconClose", "",
               [&view] { view.HideAllLists(); });
     for (int n = 0; n < ParentPortalWordLists::kListCount; ++n) {
@@ -297,9 +295,7 @@ void PlaceAllLists(Screen& s, ParentPortalWordLists& view) {
         Object& cell = BigButton(s, card, "ShowList" + number, at, {150, 280}, kWhite, "", "",
                                  [&view, n] { view.ShowList(n + 1); });
         view.allListsCell[n] = cell.Get<Image>();
-        Label(s, &cell, "AllListsName" + number, {0, 100}, {150, 60}, "List " + number, 36)
-            .Get<Text>()
-            ->bold = true;
+        BoldLabel(s, &cell, "AllListsName" + number, {0, 100}, {150, 60}, "List " + number, 36);
         view.allListsStatus[n] =
             Picture(s, &cell, "AllListsStatus" + number, {0, 5}, {110, 110}, "Locked").Get<Image>();
         view.allListsKnown[n] =
@@ -366,9 +362,7 @@ void BuildParentPortalWordLists(Screen& s) {
     practice.localPosition = {665, -35, 0};
     practice.size = {545, 800};
     practice.Add<Image>("", Color{255, 255, 255, 215});
-    Label(s, &practice, "PracticeTitle", {0, 330}, {520, 80}, "Practice words", 52)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(s, &practice, "PracticeTitle", {0, 330}, {520, 80}, "Practice words", 52);
     for (int p = 0; p < 5; ++p) {
         const float y = 225.f - 130 * p;
         view.practiceWords[p] =

@@ -51,9 +51,7 @@ ParentalGate& ParentalGate::Place(Screen& screen) {
     Object* card = &*panel.children().back();
     ParentalGate& gate = panel.Add<ParentalGate>();
 
-    Label(screen, card, "ParentalGateTitle", {-60, 330}, {1100, 120}, "For grown-ups", 80)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, card, "ParentalGateTitle", {-60, 330}, {1100, 120}, "For grown-ups", 80);
     BigButton(screen, card, "ParentalGateClose", {600, 330}, {160, 160}, kCoral, "IconClose", "",
               [&gate] { gate.Close(); });
 

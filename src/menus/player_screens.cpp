@@ -56,10 +56,8 @@ void SelectUserManager::CheckMemorySlot(int slot) {
 void BuildSelectAUser(Screen& screen) {
     using namespace menu_ui;
     Background(screen, "MenuBackground");
-    Label(screen, nullptr, "SelectAUserTitle", {0, 400}, {1500, 160}, "Who is playing?", 110,
-          kWhite)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, nullptr, "SelectAUserTitle", {0, 400}, {1500, 160}, "Who is playing?", 110,
+              kWhite);
     Object& controller = screen.Create("SelectUserManager");
     SelectUserManager& manager = controller.Add<SelectUserManager>();
     manager.selectAPlayerAudio = clips::kSelectAPlayer;
@@ -74,8 +72,7 @@ void BuildSelectAUser(Screen& screen) {
         picture.size = {320, 320};
         picture.Add<Image>(kSlotPictures[n - 1]);
         Object& label =
-            Label(screen, &button, "player" + slot + "Text", {0, -190}, {460, 140}, "", 72);
-        label.Get<Text>()->bold = true;
+            BoldLabel(screen, &button, "player" + slot + "Text", {0, -190}, {460, 140}, "", 72);
         *labels[n - 1] = label.Get<Text>();
     }
     BigButton(screen, nullptr, "LoadHome", {-820, 420}, {160, 160}, kSea, "IconBack", "",
@@ -132,10 +129,8 @@ void EnterName::Update() {
 void BuildEnterName(Screen& screen) {
     using namespace menu_ui;
     Background(screen, "MenuBackground");
-    Label(screen, nullptr, "EnterNameTitle", {0, 360}, {1500, 160}, "What is your name?", 110,
-          kWhite)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, nullptr, "EnterNameTitle", {0, 360}, {1500, 160}, "What is your name?", 110,
+              kWhite);
     Object& controller = screen.Create("EnterName");
     EnterName& enterName = controller.Add<EnterName>();
     enterName.enterYourNameAudio = clips::kEnterYourName;
@@ -204,8 +199,8 @@ void BuildPlayerHome(Screen& screen) {
     Object& controller = screen.Create("PlayerHome");
     PlayerHome& home = controller.Add<PlayerHome>();
     Label(screen, nullptr, "PlayerHomeHello", {0, 420}, {1000, 110}, "Hello,", 80, kWhite);
-    Object& name = Label(screen, nullptr, "playerNameText", {0, 300}, {1500, 160}, "", 130, kWhite);
-    name.Get<Text>()->bold = true;
+    Object& name =
+        BoldLabel(screen, nullptr, "playerNameText", {0, 300}, {1500, 160}, "", 130, kWhite);
     home.playerNameText = name.Get<Text>();
 
     BigButton(screen, nullptr, "PlayButton", {0, 40}, {620, 280}, kKelp, "IconPlay", "Play",

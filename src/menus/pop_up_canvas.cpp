@@ -31,9 +31,7 @@ PopUpCanvas& PopUpCanvas::Place(Screen& screen, std::string_view information) {
 
     Object& exit = Panel(screen, &canvas, "ExitGame", {1200, 700});
     Object* exitCard = &*exit.children().back();
-    Label(screen, exitCard, "ExitGameText", {0, 150}, {1000, 200}, "Do you want to stop?", 90)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, exitCard, "ExitGameText", {0, 150}, {1000, 200}, "Do you want to stop?", 90);
     BigButton(screen, exitCard, "ExitYes", {-240, -130}, {400, 220}, kKelp, "IconCheck", "Yes",
               [&popUp] { popUp.ExitYes(); });
     BigButton(screen, exitCard, "ExitRedX", {240, -130}, {400, 220}, kCoral, "IconClose", "No",

@@ -34,15 +34,13 @@ Task GetCoins::OpenChest() {
 void BuildGetCoins(Screen& screen) {
     using namespace menu_ui;
     Background(screen, "WaterBackground");
-    Label(screen, nullptr, "GetCoinsTitle", {0, 360}, {1500, 180}, "You got a coin!", 120, kWhite)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, nullptr, "GetCoinsTitle", {0, 360}, {1500, 180}, "You got a coin!", 120,
+              kWhite);
     Object& coin = screen.Create("Coin");
     coin.localPosition = {-300, -20, 0};
     coin.size = {320, 320};
     coin.Add<Image>("Coin");
-    Object& text = Label(screen, nullptr, "coinsText", {180, -20}, {560, 240}, "", 160, kSand);
-    text.Get<Text>()->bold = true;
+    Object& text = BoldLabel(screen, nullptr, "coinsText", {180, -20}, {560, 240}, "", 160, kSand);
     text.Get<Text>()->align = TextAlign::Left;
     GetCoins& controller = screen.Create("GetCoins").Add<GetCoins>();
     controller.coinsText = text.Get<Text>();

@@ -43,9 +43,7 @@ void BuildQuillfenPage(Screen& screen) {
     quill.localPosition = {0, 120, 0};
     quill.size = {360, 360};
     quill.Add<Image>("Octopus");
-    Label(screen, nullptr, "QuillfenName", {0, -170}, {1400, 180}, "Quillfen", 150, kWhite)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, nullptr, "QuillfenName", {0, -170}, {1400, 180}, "Quillfen", 150, kWhite);
     Label(screen, nullptr, "QuillfenLine", {0, -300}, {1400, 90},
           "made with care for young readers", 56, Color{190, 210, 255, 255});
     screen.Create("QuillfenPage").Add<QuillfenPage>().quillfenGiggle = clips::kSplash;
@@ -54,9 +52,7 @@ void BuildQuillfenPage(Screen& screen) {
 void BuildLandingPage(Screen& screen) {
     using namespace menu_ui;
     Background(screen, "WaterBackground");
-    Label(screen, nullptr, "LandingTitle", {0, 200}, {1700, 260}, "Word Reef", 220, kWhite)
-        .Get<Text>()
-        ->bold = true;
+    BoldLabel(screen, nullptr, "LandingTitle", {0, 200}, {1700, 260}, "Word Reef", 220, kWhite);
     Label(screen, nullptr, "LandingLine", {0, 20}, {1600, 110}, "Read words, grow your aquarium",
           72, kWhite);
     const char* const fish[] = {"GreenFish", "Turtle", "Seahorse", "Crab"};
