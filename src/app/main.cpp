@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/screens.h"
+#include "app/scriptable_random.h"
 #include "app/shiftable_clock.h"
 #include "core/game_manager.h"
 #include "engine/asset_dir.h"
@@ -76,12 +77,13 @@ std::optional<Options> Parse(int argc, char** argv) {
 class Program final : public Driver {
   public:
     Program(Engine& engine, Renderer& renderer, Clock& clock, FakeClock* fake,
-            ShiftableClock& shift, bool headless)
+            ShiftableClock& shift, ScriptableRandom& random, bool headless)
         : Driver(engine),
           renderer_(renderer),
           clock_(clock),
           fake_(fake),
           shift_(shift),
+          random_(random),
           headless_(headless) {}
 
     void RunFrame() override {
@@ -105,6 +107,7 @@ class Program final : public Driver {
     void MoveClock(double minutes) override {
         shift_.Shift(static_cast<int64_t>(minutes * DateTime::kTicksPerMinute));
     }
+    void QueueRandom(int value) override { random_.Queue(value); }
     bool quit() const { return quit_; }
     void Draw() {
         renderer_.Draw(engine());
@@ -118,6 +121,7 @@ class Program final : public Driver {
     Clock& clock_;
     FakeClock* fake_;
     ShiftableClock& shift_;
+    ScriptableRandom& random_;
     bool headless_;
     bool quit_ = false;
     bool presented_ = false;
@@ -165,7 +169,8 @@ int Run(const Options& o) {
         SystemClock system;
         Clock& base = fake ? static_cast<Clock&>(*fake) : system;
         ShiftableClock clock(base);
-        SystemRandom random;
+        SystemRandom systemRandom;
+        ScriptableRandom random(systemRandom, log);
         const std::filesystem::path dir =
             o.dataDir.empty() ? DefaultDataFolderPath() : std::filesystem::path(o.dataDir);
         FileDataFolder folder(dir);
@@ -179,7 +184,7 @@ int Run(const Options& o) {
         manager.Awake();
         ShowSaveFailures(manager, engine);
         Renderer renderer(sdlRenderer, log);
-        Program program(engine, renderer, base, fake.get(), clock, o.headless);
+        Program program(engine, renderer, base, fake.get(), clock, random, o.headless);
 
         engine.LoadScreen(o.screen.empty() ? kFirstScreen : o.screen);
         program.RunFrame();

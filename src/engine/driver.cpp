@@ -37,6 +37,26 @@ bool Driver::Tap(std::string_view name) {
     return true;
 }
 
+bool Driver::TapText(std::string_view text) {
+    Object* o = engine_.FindWithText(text);
+    if (!o) return false;
+    const Vec3 p = o->position();
+    TapAt({p.x, p.y});
+    return true;
+}
+
+bool Driver::Hold(std::string_view name, double seconds) {
+    Object* o = Find(name);
+    if (!o) return false;
+    const Vec3 p = o->position();
+    const Vec2 s = ToScreen({p.x, p.y});
+    engine_.input().PointerDown(kFinger, s);
+    Wait(seconds);
+    engine_.input().PointerUp(kFinger, s);
+    RunFrame();
+    return true;
+}
+
 void Driver::TapAt(Vec2 design) {
     const Vec2 s = ToScreen(design);
     engine_.input().PointerDown(kFinger, s);

@@ -22,6 +22,9 @@ class Driver {
     virtual bool Screenshot(const std::string& pngPath) = 0;
     // Moves the local date-time, as changing the device's clock would.
     virtual void MoveClock(double minutes) = 0;
+    // The next whole number the game draws at random is `value` (queued in order), so a script
+    // can answer a random question; once the queue is empty, draws are random again.
+    virtual void QueueRandom(int value) = 0;
 
     void Frames(int count);
     // Runs frames until `seconds` of game time have passed.
@@ -29,6 +32,12 @@ class Driver {
     // Press and release on the centre of the named active object; false if there is none.
     bool Tap(std::string_view name);
     void TapAt(Vec2 design);
+    // Taps the first active object whose label reads `text` (a press on a button's label goes to
+    // the button); false if there is none.
+    bool TapText(std::string_view text);
+    // Presses the centre of the named object, keeps the finger down while `seconds` of frames
+    // run, then lets go; false if there is no such object.
+    bool Hold(std::string_view name, double seconds);
     // Presses the named object, moves the pointer to a design-canvas point over a few frames and
     // lets go there; false if there is no such object.
     bool Drag(std::string_view name, Vec2 design);

@@ -235,4 +235,9 @@ Object* Engine::FindWithTag(std::string_view tag) {
     return persistent_->FindWithTag(tag);
 }
 
+Object* Engine::FindWithText(std::string_view text) {
+    if (Object* o = screen_->FindWithText(text)) return o;
+    return persistent_->FindWithText(text);
+}
+
 }  // namespace wr

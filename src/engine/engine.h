@@ -65,6 +65,7 @@ class Engine final : public ScreenLoader {
     // Searched on the screen, then among the objects that outlive it.
     Object* Find(std::string_view name);
     Object* FindWithTag(std::string_view tag);
+    Object* FindWithText(std::string_view text);
 
     // The topmost active object under a screen point, the one a press goes to first.
     Object* ObjectAt(Vec2 screenPoint);

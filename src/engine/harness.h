@@ -54,6 +54,7 @@ class Harness final : public HeadlessServices, public Driver {
     void RunFrame() override;
     bool Screenshot(const std::string& pngPath) override;
     void MoveClock(double minutes) override;
+    void QueueRandom(int value) override { random.PushInt(value); }
     Platform& platform() { return headlessEngine.platform(); }
     Renderer& renderer() { return *renderer_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/ui.h"
 
 namespace wr {
 
@@ -79,6 +80,13 @@ std::vector<Object*> Screen::FindAllWithTag(std::string_view tag) {
         return false;
     });
     return found;
+}
+
+Object* Screen::FindWithText(std::string_view text) {
+    return FindIn(*root_, [&](Object& o) {
+        const Text* label = o.Get<Text>();
+        return label && label->text == text;
+    });
 }
 
 void Screen::RemoveDestroyed() {

@@ -44,6 +44,8 @@ class Screen {
     Object* Find(std::string_view name);
     Object* FindWithTag(std::string_view tag);
     std::vector<Object*> FindAllWithTag(std::string_view tag);
+    // The first whose label (Text) reads exactly `text`.
+    Object* FindWithText(std::string_view text);
 
     // Called by the engine at the end of the frame.
     void RemoveDestroyed();

@@ -28,6 +28,22 @@ std::string Run(Driver& d, const std::string& command, std::istringstream& in, b
     } else if (command == "tap") {
         const std::string name = Rest(in);
         if (!d.Tap(name)) return "no active object named " + name;
+    } else if (command == "tap-text") {
+        const std::string text = Rest(in);
+        if (!d.TapText(text)) return "no active object reads " + text;
+    } else if (command == "hold") {
+        std::string name;
+        double seconds;
+        if (!(in >> name >> seconds) || seconds < 0) return "needs NAME SECONDS";
+        if (!d.Hold(name, seconds)) return "no active object named " + name;
+    } else if (command == "random") {
+        int value;
+        bool any = false;
+        while (in >> value) {
+            d.QueueRandom(value);
+            any = true;
+        }
+        if (!any || !in.eof()) return "needs whole numbers";
     } else if (command == "tap-at") {
         float x, y;
         if (!(in >> x >> y)) return "needs X Y";
