@@ -13,7 +13,27 @@
 namespace wr {
 namespace {
 
-constexpr int64_t kTextKeepFrames = 600;  // a label unseen this long gives its texture back
+constexpr int64_t kTextKeepFrames = 600;  // a line unseen this long gives its textures back
+constexpr float kTabStopEms = 2;          // tab stops every two text sizes
+
+// The lines between newlines; a text that ends in a newline starts no further line.
+std::vector<std::string> Paragraphs(const std::string& text) {
+    std::vector<std::string> paragraphs;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        paragraphs.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return paragraphs;
+}
+
+// Where the UTF-8 code point that starts at `i` ends.
+size_t CodePointEnd(const std::string& s, size_t i) {
+    if (i >= s.size()) return s.size();
+    do ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80);
+    return i;
+}
 
 SDL_Color Faded(Color c, float alpha) {
     return {c.r, c.g, c.b, static_cast<uint8_t>(std::clamp(c.a * alpha, 0.f, 255.f))};
@@ -38,7 +58,8 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log)
 }
 
 Renderer::~Renderer() {
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : texts_)
+        for (Line& line : t.lines) FreeTextures(line);
     if (bold_ && bold_ != regular_) TTF_CloseFont(bold_);
     if (regular_) TTF_CloseFont(regular_);
     TTF_Quit();
@@ -118,8 +139,8 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     if (!text || !text->enabled || text->text.empty() || !regular_) return;
     const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * sy * cam.scale())));
     const int wrap = text->wrap ? std::max(1, static_cast<int>(w)) : 0;
-    CachedText* t = RenderText({text->text, px, text->bold, wrap, static_cast<int>(text->align)});
-    if (!t) return;
+    const TextKey key{text->text, px, text->bold, wrap, static_cast<int>(text->align)};
+    CachedText* t = LayOut(key);
     SDL_FRect place{0, dest.y + (h - t->h) / 2, float(t->w), float(t->h)};
     switch (text->align) {
         case TextAlign::Left:
@@ -134,43 +155,153 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     }
     SDL_Color c = Faded(text->color, alpha);
     if (disabled) c = Disabled(c);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, c.a);
-    const SDL_FPoint pivot{dest.x + w / 2 - place.x, dest.y + h / 2 - place.y};
-    SDL_RenderCopyExF(renderer_, t->texture, nullptr, &place, angle, &pivot,
-                      m.Mirrored() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // Lines above and below the window are skipped; a turned label is drawn whole.
+    const bool upright = angle == 0;
+    const float viewBottom = float(cam.outputHeight());
+    for (Line& line : t->lines) {
+        const float top = place.y + line.y;
+        if (upright && (top + t->lineSkip < 0 || top > viewBottom)) continue;
+        MakeTextures(line, key);
+        line.lastDrawn = frame_;
+        for (const Run& run : line.runs) {
+            if (!run.texture) continue;
+            const int x = line.x + run.x;
+            const SDL_FRect to{place.x + (m.Mirrored() ? t->w - x - run.w : x), top, float(run.w),
+                               float(run.h)};
+            SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(run.texture, c.a);
+            const SDL_FPoint pivot{dest.x + w / 2 - to.x, dest.y + h / 2 - to.y};
+            SDL_RenderCopyExF(renderer_, run.texture, nullptr, &to, angle, &pivot,
+                              m.Mirrored() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+    }
 }
 
-Renderer::CachedText* Renderer::RenderText(const TextKey& key) {
+Renderer::CachedText* Renderer::LayOut(const TextKey& key) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* font = key.bold ? bold_ : regular_;
         TTF_SetFontSize(font, key.pixelSize);
-        TTF_SetFontWrappedAlign(font, key.align == int(TextAlign::Left) ? TTF_WRAPPED_ALIGN_LEFT
-                                      : key.align == int(TextAlign::Right)
-                                          ? TTF_WRAPPED_ALIGN_RIGHT
-                                          : TTF_WRAPPED_ALIGN_CENTER);
-        // White, so the colour and opacity can be set per draw without a new texture.
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255},
-                                           static_cast<Uint32>(key.wrapWidth));
-        if (!surface) return nullptr;
-        CachedText made{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h,
-                        0};
-        SDL_FreeSurface(surface);
-        if (!made.texture) return nullptr;
-        it = texts_.emplace(key, made).first;
+        CachedText made;
+        made.lineSkip = TTF_FontLineSkip(font);
+        for (const std::string& paragraph : Paragraphs(key.text)) {
+            for (const std::string& text : Wrap(paragraph, key)) {
+                Line& line = made.lines.emplace_back();
+                line.runs = Runs(text, key, line.w);
+                line.y = made.lineSkip * int(made.lines.size() - 1);
+                made.w = std::max(made.w, line.w);
+            }
+        }
+        for (Line& line : made.lines) {
+            if (key.align == int(TextAlign::Center)) line.x = (made.w - line.w) / 2;
+            if (key.align == int(TextAlign::Right)) line.x = made.w - line.w;
+        }
+        made.h = made.lineSkip * int(made.lines.size());
+        it = texts_.emplace(key, std::move(made)).first;
     }
     it->second.lastUsed = frame_;
     return &it->second;
 }
 
+// Breaks at spaces to keep within the wrap width; a word longer than the width alone is cut
+// between characters.
+std::vector<std::string> Renderer::Wrap(const std::string& paragraph, const TextKey& key) const {
+    if (key.wrapWidth <= 0) return {paragraph};
+    std::vector<std::string> lines;
+    std::string line;
+    for (size_t i = 0; i < paragraph.size();) {
+        const size_t wordStart = std::min(paragraph.find_first_not_of(' ', i), paragraph.size());
+        const size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
+        const std::string word = paragraph.substr(wordStart, wordEnd - wordStart);
+        const std::string longer = line + paragraph.substr(i, wordEnd - i);
+        if (line.empty() || Width(longer, key) <= key.wrapWidth) {
+            line = longer;
+        } else {
+            lines.push_back(std::move(line));
+            line = word;
+        }
+        while (Width(line, key) > key.wrapWidth) {
+            size_t fits = CodePointEnd(line, 0);
+            for (size_t next = CodePointEnd(line, fits);
+                 fits < line.size() && Width(line.substr(0, next), key) <= key.wrapWidth;
+                 next = CodePointEnd(line, next))
+                fits = next;
+            if (fits >= line.size()) break;
+            lines.push_back(line.substr(0, fits));
+            line.erase(0, fits);
+        }
+        i = wordEnd;
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+std::vector<Renderer::Run> Renderer::Runs(const std::string& line, const TextKey& key,
+                                          int& width) const {
+    TTF_Font* font = key.bold ? bold_ : regular_;
+    const int tabStop = std::max(1, int(key.pixelSize * kTabStopEms));
+    std::vector<Run> runs;
+    width = 0;
+    for (size_t start = 0; start <= line.size();) {
+        const size_t end = std::min(line.find('\t', start), line.size());
+        if (end > start) {
+            Run& run = runs.emplace_back();
+            run.text = line.substr(start, end - start);
+            run.x = width;
+            TTF_SizeUTF8(font, run.text.c_str(), &run.w, &run.h);
+            width += run.w;
+        }
+        if (end == line.size()) break;
+        width = (width / tabStop + 1) * tabStop;  // a tab is room to the next stop
+        start = end + 1;
+    }
+    return runs;
+}
+
+int Renderer::Width(const std::string& line, const TextKey& key) const {
+    int width = 0;
+    Runs(line, key, width);
+    return width;
+}
+
+void Renderer::MakeTextures(Line& line, const TextKey& key) {
+    TTF_Font* font = key.bold ? bold_ : regular_;
+    TTF_SetFontSize(font, key.pixelSize);
+    for (Run& run : line.runs) {
+        if (run.texture) continue;
+        // White, so the colour and opacity can be set per draw without a new texture.
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) continue;
+        run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+void Renderer::FreeTextures(Line& line) {
+    for (Run& run : line.runs) {
+        SDL_DestroyTexture(run.texture);
+        run.texture = nullptr;
+    }
+}
+
 void Renderer::SweepTexts() {
-    std::erase_if(texts_, [this](auto& entry) {
-        if (frame_ - entry.second.lastUsed < kTextKeepFrames) return false;
-        SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        CachedText& t = it->second;
+        const bool unseen = frame_ - t.lastUsed >= kTextKeepFrames;
+        for (Line& line : t.lines)
+            if (unseen || frame_ - line.lastDrawn >= kTextKeepFrames) FreeTextures(line);
+        it = unseen ? texts_.erase(it) : std::next(it);
+    }
+}
+
+size_t Renderer::textTextures() const {
+    size_t count = 0;
+    for (const auto& [key, t] : texts_)
+        for (const Line& line : t.lines)
+            count += std::count_if(line.runs.begin(), line.runs.end(),
+                                   [](const Run& run) { return run.texture != nullptr; });
+    return count;
 }
 
 bool Renderer::SavePng(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/math.h"
 
@@ -36,7 +37,8 @@ class Renderer {
     // A PNG of what was drawn last; false (and a log line) when it could not be written.
     bool SavePng(const std::string& path);
     SDL_Renderer* sdl() const { return renderer_; }
-    size_t cachedTexts() const { return texts_.size(); }
+    // Label textures held now: one a run of a line that was on screen lately.
+    size_t textTextures() const;
 
   private:
     struct TextKey {
@@ -50,15 +52,34 @@ class Renderer {
                    std::tie(o.text, o.pixelSize, o.bold, o.wrapWidth, o.align);
         }
     };
+    // A stretch of one line in one font, placed in pixels from the line's top left.
+    struct Run {
+        std::string text;
+        int x = 0, w = 0, h = 0;
+        SDL_Texture* texture = nullptr;  // made when its line is first on screen
+    };
+    struct Line {
+        std::vector<Run> runs;
+        int x = 0, y = 0, w = 0;  // within the text's block, aligned
+        int64_t lastDrawn = 0;
+    };
+    // A label laid out in lines. Each line has textures of its own, made and kept only while it
+    // is seen: a long listing as one texture would pass the texture height phones allow.
     struct CachedText {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        std::vector<Line> lines;
+        int w = 0, h = 0, lineSkip = 0;
         int64_t lastUsed = 0;
     };
     void DrawTree(Engine& engine, Object& object, float alpha);
     void DrawObject(Engine& engine, Object& object, float alpha);
     void DrawRect(Engine& engine, Object& object, SDL_Color color);
-    CachedText* RenderText(const TextKey& key);
+    CachedText* LayOut(const TextKey& key);
+    std::vector<std::string> Wrap(const std::string& paragraph, const TextKey& key) const;
+    // The line's runs, and in `width` where it ends (a tab at its end counts).
+    std::vector<Run> Runs(const std::string& line, const TextKey& key, int& width) const;
+    int Width(const std::string& line, const TextKey& key) const;
+    void MakeTextures(Line& line, const TextKey& key);
+    static void FreeTextures(Line& line);
     void SweepTexts();
 
     SDL_Renderer* renderer_;

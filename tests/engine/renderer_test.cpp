@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/harness.h"
+#include "engine/ui.h"
+
+namespace wr {
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;  // the harness window: one pixel a design unit
+
+// Draws a screen of labels on the bare canvas and reads back what was drawn.
+struct RendererTest : ::testing::Test {
+    Harness h{[](ScreenRegistry& r) { r.Add("Blank", [](Screen&) {}); }};
+    std::vector<Uint32> pixels;
+    void SetUp() override { h.Open("Blank"); }
+    Object& Label(const std::string& text, Vec2 size = {1600, 200}) {
+        Object& o = h.engine().screen().Create("Label");
+        o.size = size;
+        Text& t = o.Add<Text>(text, 48, Color{255, 255, 255, 255});
+        t.wrap = false;
+        return o;
+    }
+    void Draw() {
+        h.renderer().Draw(h.engine());
+        pixels.assign(size_t(kWidth) * kHeight, 0);
+        SDL_RenderReadPixels(h.renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             kWidth * 4);
+    }
+    static Uint8 R(Uint32 p) { return (p >> 16) & 0xFF; }
+    static Uint8 G(Uint32 p) { return (p >> 8) & 0xFF; }
+    static Uint8 B(Uint32 p) { return p & 0xFF; }
+    // Columns from the first to the last with any pixel off the canvas's blue.
+    int InkWidth() const {
+        int first = kWidth, last = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (R(pixels[y * kWidth + x]) != 18) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return last < first ? 0 : last - first + 1;
+    }
+};
+
+TEST_F(RendererTest, ATabIsRoomToTheNextStopAndNeverABox) {
+    Object& label = Label("\t");
+    Draw();
+    EXPECT_EQ(InkWidth(), 0);
+    label.Get<Text>()->text = "ab";
+    Draw();
+    const int together = InkWidth();
+    label.Get<Text>()->text = "a\tb";
+    Draw();
+    EXPECT_GT(InkWidth(), together + 40);
+    EXPECT_EQ(label.Get<Text>()->text, "a\tb");  // the stored text keeps its tab
+}
+
+TEST_F(RendererTest, ALongListingDrawsOnlyTheLinesOnScreenFromSmallTextures) {
+    std::string listing;
+    for (int i = 0; i < 400; ++i) listing += "word\t" + std::to_string(i) + "\n";
+    Object& label = Label(listing, {1200, 26000});
+    label.localPosition.y = -(26000 - kHeight) / 2.f;  // its first line at the top
+    Draw();
+    EXPECT_GT(InkWidth(), 0);
+    const size_t firstView = h.renderer().textTextures();
+    EXPECT_GT(firstView, 0u);
+    EXPECT_LT(firstView, 2u * 30);  // two runs a line, about 17 lines in the window
+    label.localPosition.y = 0;      // the middle of the listing
+    Draw();
+    EXPECT_GT(InkWidth(), 0);
+    EXPECT_LT(h.renderer().textTextures(), 4u * 30);
+}
+
+}  // namespace
+}  // namespace wr
