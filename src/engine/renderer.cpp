@@ -35,9 +35,21 @@ size_t CodePointEnd(const std::string& s, size_t i) {
     return i;
 }
 
+// The code point at `i`, moving `i` past it; a stray byte reads as itself.
+char32_t NextCodePoint(const std::string& s, size_t& i) {
+    const size_t end = CodePointEnd(s, i);
+    const auto lead = static_cast<unsigned char>(s[i]);
+    char32_t codePoint = end - i == 1 ? lead : lead & (0x7F >> (end - i));
+    for (size_t k = i + 1; k < end; ++k) codePoint = (codePoint << 6) | (s[k] & 0x3F);
+    i = end;
+    return codePoint;
+}
+
 SDL_Color Faded(Color c, float alpha) {
     return {c.r, c.g, c.b, static_cast<uint8_t>(std::clamp(c.a * alpha, 0.f, 255.f))};
 }
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
 
 // Greyed and half see-through: a button that cannot be pressed.
 SDL_Color Disabled(SDL_Color c) {
@@ -60,6 +72,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log)
 Renderer::~Renderer() {
     for (auto& [key, t] : texts_)
         for (Line& line : t.lines) FreeTextures(line);
+    if (emoji_) TTF_CloseFont(emoji_);
     if (bold_ && bold_ != regular_) TTF_CloseFont(bold_);
     if (regular_) TTF_CloseFont(regular_);
     TTF_Quit();
@@ -168,7 +181,9 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
             const int x = line.x + run.x;
             const SDL_FRect to{place.x + (m.Mirrored() ? t->w - x - run.w : x), top, float(run.w),
                                float(run.h)};
-            SDL_SetTextureColorMod(run.texture, c.r, c.g, c.b);
+            // Emoji keep their own colours; greyed only on a button that cannot be pressed.
+            const SDL_Color mod = run.emoji ? (disabled ? Disabled(kWhite) : kWhite) : c;
+            SDL_SetTextureColorMod(run.texture, mod.r, mod.g, mod.b);
             SDL_SetTextureAlphaMod(run.texture, c.a);
             const SDL_FPoint pivot{dest.x + w / 2 - to.x, dest.y + h / 2 - to.y};
             SDL_RenderCopyExF(renderer_, run.texture, nullptr, &to, angle, &pivot,
@@ -205,7 +220,7 @@ Renderer::CachedText* Renderer::LayOut(const TextKey& key) {
 
 // Breaks at spaces to keep within the wrap width; a word longer than the width alone is cut
 // between characters.
-std::vector<std::string> Renderer::Wrap(const std::string& paragraph, const TextKey& key) const {
+std::vector<std::string> Renderer::Wrap(const std::string& paragraph, const TextKey& key) {
     if (key.wrapWidth <= 0) return {paragraph};
     std::vector<std::string> lines;
     std::string line;
@@ -236,29 +251,63 @@ std::vector<std::string> Renderer::Wrap(const std::string& paragraph, const Text
     return lines;
 }
 
-std::vector<Renderer::Run> Renderer::Runs(const std::string& line, const TextKey& key,
-                                          int& width) const {
+std::vector<Renderer::Run> Renderer::Runs(const std::string& line, const TextKey& key, int& width) {
     TTF_Font* font = key.bold ? bold_ : regular_;
     const int tabStop = std::max(1, int(key.pixelSize * kTabStopEms));
     std::vector<Run> runs;
     width = 0;
-    for (size_t start = 0; start <= line.size();) {
-        const size_t end = std::min(line.find('\t', start), line.size());
-        if (end > start) {
-            Run& run = runs.emplace_back();
-            run.text = line.substr(start, end - start);
-            run.x = width;
+    bool open = false;  // the last run still takes characters
+    auto close = [&] {
+        if (!open) return;
+        open = false;
+        Run& run = runs.back();
+        run.x = width;
+        if (run.emoji) {
+            // One text size tall, standing on the baseline as Andika's letters do.
+            const double scale = double(key.pixelSize) / TTF_FontHeight(emoji_);
+            TTF_SizeUTF8(emoji_, run.text.c_str(), &run.w, &run.h);
+            run.w = int(std::lround(run.w * scale));
+            run.h = int(std::lround(run.h * scale));
+            run.y = TTF_FontAscent(font) - int(std::lround(run.h * 0.9));  // a tenth below
+        } else {
             TTF_SizeUTF8(font, run.text.c_str(), &run.w, &run.h);
-            width += run.w;
         }
-        if (end == line.size()) break;
-        width = (width / tabStop + 1) * tabStop;  // a tab is room to the next stop
-        start = end + 1;
+        width += run.w;
+    };
+    for (size_t i = 0; i < line.size();) {
+        if (line[i] == '\t') {
+            close();
+            width = (width / tabStop + 1) * tabStop;  // a tab is room to the next stop
+            ++i;
+            continue;
+        }
+        const size_t start = i;
+        const char32_t codePoint = NextCodePoint(line, i);
+        // Joiners and variation selectors stay with the character they follow.
+        const bool joins = codePoint == 0x200D || codePoint == 0xFE0E || codePoint == 0xFE0F;
+        const bool emoji = joins && open ? runs.back().emoji : FromEmojiFont(font, codePoint);
+        if (open && runs.back().emoji != emoji) close();
+        if (!open) {
+            runs.emplace_back().emoji = emoji;
+            open = true;
+        }
+        runs.back().text.append(line, start, i - start);
     }
+    close();
     return runs;
 }
 
-int Renderer::Width(const std::string& line, const TextKey& key) const {
+bool Renderer::FromEmojiFont(TTF_Font* font, char32_t codePoint) {
+    if (TTF_GlyphIsProvided32(font, codePoint)) return false;
+    if (!emojiTried_) {
+        emojiTried_ = true;
+        emoji_ = TTF_OpenFont(kFontEmoji, kEmojiSize);
+        if (!emoji_) log_.Line(std::string("Font not found: ") + kFontEmoji);
+    }
+    return emoji_ && TTF_GlyphIsProvided32(emoji_, codePoint);
+}
+
+int Renderer::Width(const std::string& line, const TextKey& key) {
     int width = 0;
     Runs(line, key, width);
     return width;
@@ -270,11 +319,12 @@ void Renderer::MakeTextures(Line& line, const TextKey& key) {
     for (Run& run : line.runs) {
         if (run.texture) continue;
         // White, so the colour and opacity can be set per draw without a new texture.
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(run.emoji ? emoji_ : font, run.text.c_str(),
+                                                      SDL_Color{255, 255, 255, 255});
         if (!surface) continue;
         run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
+        if (run.emoji && run.texture) SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
     }
 }
 

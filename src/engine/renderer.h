@@ -25,6 +25,9 @@ class Renderer {
     static constexpr const char* kFontRegular =
         "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
     static constexpr const char* kFontBold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
+    // Characters Andika lacks (emoji in a player's name) come from this colour bitmap font.
+    static constexpr const char* kFontEmoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    static constexpr int kEmojiSize = 109;  // its only bitmap size; drawn scaled to the text
 
     Renderer(SDL_Renderer* renderer, Log& log);
     ~Renderer();
@@ -55,7 +58,8 @@ class Renderer {
     // A stretch of one line in one font, placed in pixels from the line's top left.
     struct Run {
         std::string text;
-        int x = 0, w = 0, h = 0;
+        bool emoji = false;
+        int x = 0, y = 0, w = 0, h = 0;
         SDL_Texture* texture = nullptr;  // made when its line is first on screen
     };
     struct Line {
@@ -74,10 +78,11 @@ class Renderer {
     void DrawObject(Engine& engine, Object& object, float alpha);
     void DrawRect(Engine& engine, Object& object, SDL_Color color);
     CachedText* LayOut(const TextKey& key);
-    std::vector<std::string> Wrap(const std::string& paragraph, const TextKey& key) const;
+    std::vector<std::string> Wrap(const std::string& paragraph, const TextKey& key);
     // The line's runs, and in `width` where it ends (a tab at its end counts).
-    std::vector<Run> Runs(const std::string& line, const TextKey& key, int& width) const;
-    int Width(const std::string& line, const TextKey& key) const;
+    std::vector<Run> Runs(const std::string& line, const TextKey& key, int& width);
+    int Width(const std::string& line, const TextKey& key);
+    bool FromEmojiFont(TTF_Font* font, char32_t codePoint);
     void MakeTextures(Line& line, const TextKey& key);
     static void FreeTextures(Line& line);
     void SweepTexts();
@@ -87,6 +92,8 @@ class Renderer {
     std::unique_ptr<PictureCatalogue> pictures_;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
+    TTF_Font* emoji_ = nullptr;  // opened when a text first needs it
+    bool emojiTried_ = false;
     std::map<TextKey, CachedText> texts_;
     std::set<std::string> missingPictures_;
     int64_t frame_ = 0;

@@ -74,5 +74,29 @@ TEST_F(RendererTest, ALongListingDrawsOnlyTheLinesOnScreenFromSmallTextures) {
     EXPECT_LT(h.renderer().textTextures(), 4u * 30);
 }
 
+TEST_F(RendererTest, EmojiAndikaLacksAreDrawnInColourOnTheSameLine) {
+    Label("Mia\xF0\x9F\x98\x80");  // "Mia" and a grinning face, yellow
+    Draw();
+    int yellowTop = kHeight, yellowBottom = -1, whiteTop = kHeight, whiteBottom = -1;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Uint32 p = pixels[y * kWidth + x];
+            // Over the canvas's blue, white text never drops blue below 120.
+            if (R(p) > 180 && G(p) > 120 && B(p) < 80) {
+                yellowTop = std::min(yellowTop, y);
+                yellowBottom = std::max(yellowBottom, y);
+            }
+            if (R(p) > 240 && B(p) > 240) {
+                whiteTop = std::min(whiteTop, y);
+                whiteBottom = std::max(whiteBottom, y);
+            }
+        }
+    ASSERT_GE(yellowBottom, 0);
+    ASSERT_GE(whiteBottom, 0);
+    EXPECT_LT(yellowBottom - yellowTop, 70);  // about the size of the letters
+    EXPECT_LT(yellowTop, whiteBottom);        // and beside them, not on a line of its own
+    EXPECT_GT(yellowBottom, whiteTop);
+}
+
 }  // namespace
 }  // namespace wr
