@@ -105,8 +105,37 @@ void Renderer::DrawTree(Engine& engine, Object& object, float alpha) {
     if (const CanvasGroup* group = object.Get<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0) return;
     if (object.parent()) DrawObject(engine, object, alpha);
+    // A scroll view shows its content only inside its own rectangle.
+    const bool clips = object.Get<ScrollView>() != nullptr;
+    SDL_Rect before{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clips) {
+        SDL_RenderGetClipRect(renderer_, &before);
+        SDL_Rect view = ScreenRect(engine, object);
+        if (clipped && !SDL_IntersectRect(&before, &view, &view)) return;
+        if (view.w <= 0 || view.h <= 0) return;
+        SDL_RenderSetClipRect(renderer_, &view);
+    }
     for (size_t i = 0; i < object.children().size(); ++i)
         DrawTree(engine, *object.children()[i], alpha);
+    if (clips) SDL_RenderSetClipRect(renderer_, clipped ? &before : nullptr);
+}
+
+// The window pixels an object's rectangle covers, turned or not.
+SDL_Rect Renderer::ScreenRect(Engine& engine, Object& object) {
+    const Affine m = object.WorldMatrix();
+    const Camera& cam = engine.camera();
+    const float hw = object.size.x / 2, hh = object.size.y / 2;
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    for (const Vec3 corner : {Vec3{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}}) {
+        const Vec3 s = cam.WorldToScreen(m.Apply(corner));
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, cam.outputHeight() - s.y);
+        bottom = std::max(bottom, cam.outputHeight() - s.y);
+    }
+    return {int(std::floor(left)), int(std::floor(top)), int(std::ceil(right - left)),
+            int(std::ceil(bottom - top))};
 }
 
 void Renderer::DrawRect(Engine& engine, Object& object, SDL_Color color) {
@@ -168,12 +197,15 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     }
     SDL_Color c = Faded(text->color, alpha);
     if (disabled) c = Disabled(c);
-    // Lines above and below the window are skipped; a turned label is drawn whole.
+    // Lines above and below the window (or the scroll view) are skipped; a turned label is drawn
+    // whole.
     const bool upright = angle == 0;
-    const float viewBottom = float(cam.outputHeight());
+    SDL_Rect view{0, 0, cam.outputWidth(), cam.outputHeight()};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &view);
+    const float viewTop = float(view.y), viewBottom = float(view.y + view.h);
     for (Line& line : t->lines) {
         const float top = place.y + line.y;
-        if (upright && (top + t->lineSkip < 0 || top > viewBottom)) continue;
+        if (upright && (top + t->lineSkip < viewTop || top > viewBottom)) continue;
         MakeTextures(line, key);
         line.lastDrawn = frame_;
         for (const Run& run : line.runs) {

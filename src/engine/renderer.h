@@ -77,6 +77,7 @@ class Renderer {
     void DrawTree(Engine& engine, Object& object, float alpha);
     void DrawObject(Engine& engine, Object& object, float alpha);
     void DrawRect(Engine& engine, Object& object, SDL_Color color);
+    SDL_Rect ScreenRect(Engine& engine, Object& object);
     CachedText* LayOut(const TextKey& key);
     std::vector<std::string> Wrap(const std::string& paragraph, const TextKey& key);
     // The line's runs, and in `width` where it ends (a tab at its end counts).

@@ -90,7 +90,8 @@ class InputField final : public Behaviour {
 };
 
 // Scrolls its content (a child object) sideways when dragged, between minX and maxX of the
-// content's local x. Dragging a child that takes the press itself does not scroll.
+// content's local x. Dragging a child that takes the press itself does not scroll. Its children
+// are drawn only inside its rectangle.
 class ScrollView final : public Behaviour {
   public:
     bool horizontal = true;

@@ -74,6 +74,19 @@ TEST_F(RendererTest, ALongListingDrawsOnlyTheLinesOnScreenFromSmallTextures) {
     EXPECT_LT(h.renderer().textTextures(), 4u * 30);
 }
 
+TEST_F(RendererTest, AScrollViewShowsItsContentOnlyInsideItself) {
+    Object& view = h.engine().screen().Create("View");
+    view.size = {400, 300};
+    view.Add<ScrollView>();
+    Object& content = h.engine().screen().Create("Content", &view);
+    content.size = {1600, 200};
+    content.Add<Text>("a line of words far wider than the view", 48, Color{255, 255, 255, 255})
+        .wrap = false;
+    Draw();
+    EXPECT_GT(InkWidth(), 300);
+    EXPECT_LE(InkWidth(), 400);
+}
+
 TEST_F(RendererTest, EmojiAndikaLacksAreDrawnInColourOnTheSameLine) {
     Label("Mia\xF0\x9F\x98\x80");  // "Mia" and a grinning face, yellow
     Draw();
