@@ -5,6 +5,7 @@
 #include "menus/achievements.h"
 #include "menus/achievements_and_badges.h"
 #include "menus/achievements_by_list.h"
+#include "menus/menu_screens.h"
 #include "menus/parent_portal_select_user.h"
 #include "menus/parent_portal_word_lists.h"
 
@@ -12,10 +13,10 @@ namespace wr {
 
 void RegisterPortalScreens(ScreenRegistry& registry) {
     registry.Add("ParentPortalSelectUser", BuildParentPortalSelectUser);
-    registry.Add("ParentPortalWordLists", BuildParentPortalWordLists);
-    registry.Add("Achievements", BuildAchievements);
-    registry.Add("AchievementsByList", BuildAchievementsByList);
-    registry.Add(std::string(kAllWordsScreen), BuildAchievementsAllWords);
+    registry.Add("ParentPortalWordLists", ForCurrentPlayer(BuildParentPortalWordLists));
+    registry.Add("Achievements", ForCurrentPlayer(BuildAchievements));
+    registry.Add("AchievementsByList", ForCurrentPlayer(BuildAchievementsByList));
+    registry.Add(std::string(kAllWordsScreen), ForCurrentPlayer(BuildAchievementsAllWords));
 }
 
 }  // namespace wr

@@ -4,6 +4,7 @@
 
 #include "engine/clips.h"
 #include "menu_fixture.h"
+#include "menus/parent_portal_screens.h"
 
 namespace wr {
 namespace {
@@ -42,14 +43,19 @@ TEST_F(PlayerScreensTest, ANewNameIsSavedAndGreetedAndTheSlotThenLeadsHome) {
     EXPECT_EQ(ScreenName(), "PlayerHome");
 }
 
-struct NoPlayerChosen : MenuFixture, testing::WithParamInterface<const char*> {};
+struct NoPlayerChosen : MenuFixture, testing::WithParamInterface<const char*> {
+    NoPlayerChosen() { RegisterPortalScreens(registry); }
+};
 
 TEST_P(NoPlayerChosen, APlayerScreenOpenedWithoutAPlayerLeadsToTheMainMenu) {
     Open(GetParam());
     EXPECT_EQ(ScreenName(), "Home");
 }
 
-INSTANTIATE_TEST_SUITE_P(PlayerScreens, NoPlayerChosen, testing::Values("PlayerHome", "GetCoins"));
+INSTANTIATE_TEST_SUITE_P(PlayerScreens, NoPlayerChosen,
+                         testing::Values("PlayerHome", "GetCoins", "ParentPortalWordLists",
+                                         "Achievements", "AchievementsByList",
+                                         "AchievementsAllWords"));
 
 TEST_F(PlayerScreensTest, ANameThatCannotBeSavedIsSaidOnTheNextScreenAndPlayGoesOn) {
     fake.dataFolder.failWrites = true;
