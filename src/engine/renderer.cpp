@@ -211,8 +211,8 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
         for (const Run& run : line.runs) {
             if (!run.texture) continue;
             const int x = line.x + run.x;
-            const SDL_FRect to{place.x + (m.Mirrored() ? t->w - x - run.w : x), top, float(run.w),
-                               float(run.h)};
+            const SDL_FRect to{place.x + (m.Mirrored() ? t->w - x - run.w : x), top + run.y,
+                               float(run.w), float(run.h)};
             // Emoji keep their own colours; greyed only on a button that cannot be pressed.
             const SDL_Color mod = run.emoji ? (disabled ? Disabled(kWhite) : kWhite) : c;
             SDL_SetTextureColorMod(run.texture, mod.r, mod.g, mod.b);

@@ -109,6 +109,7 @@ TEST_F(RendererTest, EmojiAndikaLacksAreDrawnInColourOnTheSameLine) {
     EXPECT_LT(yellowBottom - yellowTop, 70);  // about the size of the letters
     EXPECT_LT(yellowTop, whiteBottom);        // and beside them, not on a line of its own
     EXPECT_GT(yellowBottom, whiteTop);
+    EXPECT_NEAR(yellowBottom, whiteBottom, 10);  // standing on the letters' baseline
 }
 
 }  // namespace
