@@ -147,7 +147,7 @@ void User::UnlockNextList(int32_t listNum) {
                                              {"numOfRewards", GetRewardSize()}});
     status = "passed";
     for (int32_t next = listNum + 1; next <= kListCount; ++next) {
-        std::string& later = lists[next - 1];
+        std::string& later = lists.at(next - 1);  // an older file may hold fewer lists
         if (later.empty()) later = "unlocked";
         if (later == "locked" || later == "unlocked") {
             lists[listNum] = "unlocked";

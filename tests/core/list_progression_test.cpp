@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
 #include "core/core_fixture.h"
+#include "core/save_file.h"
 
 namespace wr {
 namespace {
@@ -86,6 +90,18 @@ TEST_F(ListProgressionTest, GuardedStatusChange) {
         manager.SetListStatus(4, c.newStatus);
         EXPECT_EQ(manager.GetListStatus(4), c.after);
     }
+}
+
+TEST_F(ListProgressionTest, AFileWithFewerListsFailsInsteadOfReadingPastThem) {
+    nlohmann::ordered_json save = SaveToJson(PlayerData{manager.allUsers});
+    save["allUsers"][0]["playerList"] = {"passed", "passed", "unlocked"};
+    manager.allUsers = SaveFromJson(save).allUsers;
+    for (const auto& user : *manager.allUsers) user->SetPlatform(fake.platform);
+    manager.SetPlayer(1);
+
+    // Every list after list 3 lies beyond the record's statuses.
+    EXPECT_THROW(manager.UnlockNextList(3), std::out_of_range);
+    EXPECT_THROW(manager.GetListStatus(4), std::out_of_range);
 }
 
 }  // namespace
