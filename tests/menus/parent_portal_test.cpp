@@ -139,8 +139,9 @@ TEST_F(WordListsTest, StatusPopUpSetsAWholeNumberAndMakesOthersZero) {
         const char* typed;
         int status;
     };
-    for (const Entry e : {Entry{"3", 3}, Entry{"7", 0}, Entry{"x", 0}, Entry{" 1 ", 1},
-                          Entry{"", 1}, Entry{"99999999999", 1}, Entry{"2.5", 1}, Entry{"-2", 0}}) {
+    for (const Entry e :
+         {Entry{"3", 3}, Entry{"7", 0}, Entry{"x", 0}, Entry{" 1 ", 1}, Entry{"+-5", 1},
+          Entry{"", 1}, Entry{"99999999999", 1}, Entry{"2.5", 1}, Entry{"-2", 0}}) {
         h.Tap("ChangeFishStatus3");
         h.Find("inputField")->Get<InputField>()->text = e.typed;
         h.Tap("SetFishStatus");
