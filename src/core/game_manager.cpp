@@ -100,11 +100,12 @@ void GameManager::AddRewardToPlayerNumber(int32_t playerNum, std::shared_ptr<Rew
 }
 
 void GameManager::UpdatePlayerWordStatus(int32_t index, int32_t amountDecreaseIncrease) {
-    const int32_t v = currentUser->GetWordStatus(index) + amountDecreaseIncrease;
+    // In 64 bits, as the coins: a status read from a file may lie anywhere in 32 bits.
+    const int64_t v = int64_t{currentUser->GetWordStatus(index)} + amountDecreaseIncrease;
     if (v > 5) {
         currentUser->SetPlayerWordStatus(index, 5);
     } else if (v >= 0) {
-        currentUser->SetPlayerWordStatus(index, v);
+        currentUser->SetPlayerWordStatus(index, static_cast<int32_t>(v));
     }
 }
 

@@ -79,8 +79,11 @@ TEST_F(GameManagerTest, WordScoreStepsStayWithinZeroToFive) {
     struct Case {
         int32_t status, step, expected;
     };
-    const Case cases[] = {{-1, -1, -1}, {-1, 1, 0}, {0, -1, 0}, {5, 1, 5},
-                          {4, 1, 5},    {3, -1, 2}, {2, 9, 5},  {1, -3, 1}};
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    // The last two: statuses no game writes, as an edited save file may hold them.
+    const Case cases[] = {{-1, -1, -1}, {-1, 1, 0}, {0, -1, 0}, {5, 1, 5},    {4, 1, 5},
+                          {3, -1, 2},   {2, 9, 5},  {1, -3, 1}, {kMax, 1, 5}, {kMin, -1, kMin}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.status << " step " << c.step);
         manager.SetPlayerWordStatus(42, c.status);
