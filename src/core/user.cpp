@@ -38,6 +38,12 @@ std::string User::GetName() {
     return *name;
 }
 
+void User::AddCoins(int32_t amt) {
+    playerCoins = static_cast<int32_t>(std::clamp<int64_t>(int64_t{playerCoins} + amt,
+                                                           std::numeric_limits<int32_t>::min(),
+                                                           std::numeric_limits<int32_t>::max()));
+}
+
 void User::UpdateDateTimeOfLastSession() {
     playerDateTimeOfLastSession = platform_->clock.Now();
 }

@@ -32,7 +32,8 @@ class User {
     // True while the name is absent or empty, before GetName() fills in "Empty".
     bool IsNameMissing() const { return !name || name->empty(); }
 
-    void AddCoins(int32_t amt) { playerCoins += amt; }
+    // Unchecked but for the ends of 32 bits, where the sum stops rather than wraps.
+    void AddCoins(int32_t amt);
     void ResetCoins() { playerCoins = 0; }
     int32_t GetCoins() const { return playerCoins; }
     void AddEnergy(int32_t amt) { playerEnergy += amt; }

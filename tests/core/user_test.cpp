@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/core_fixture.h"
 
 namespace wr {
@@ -96,6 +98,21 @@ TEST_F(UserTest, PracticeWordsAndPlayTime) {
     manager.AddTwentyCoins();
     EXPECT_EQ(manager.GetCoins(), 20);
     EXPECT_EQ(Saves(), 0);
+}
+
+TEST_F(UserTest, AddedCoinsStopAtTheEndsOf32Bits) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    User& user = Player(1);
+    user.playerCoins = kMax - 5;  // where earning stops (the coin change caps there)
+    manager.AddTwentyCoins();
+    EXPECT_EQ(manager.GetCoins(), kMax);
+    user.playerCoins = kMin + 5;
+    user.AddCoins(-20);
+    EXPECT_EQ(user.GetCoins(), kMin);
+    user.playerCoins = 10;  // unchecked otherwise: coins may go below zero
+    user.AddCoins(-20);
+    EXPECT_EQ(user.GetCoins(), -10);
 }
 
 TEST_F(UserTest, QueueEntriesComeInAtTheFrontOnceAndSortOnEveryDecrease) {
