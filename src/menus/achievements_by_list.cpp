@@ -1,5 +1,6 @@
 #include "menus/achievements_by_list.h"
 
+#include "engine/clips.h"
 #include "engine/engine.h"
 #include "menus/menu_ui.h"
 #include "menus/parent_portal_change_fish_status.h"
@@ -10,6 +11,7 @@ namespace wr {
 std::string AchievementsByList::_listNum;
 
 void AchievementsByList::Awake() {
+    _audio = &object().GetOrAdd<AudioSource>();
     // A request that is not a list number shows the first list rather than nothing.
     const std::optional<int32_t> asked = ReadWholeNumber(_listNum);
     listNum = asked && *asked >= 1 && *asked <= 33 ? *asked : 1;
@@ -38,6 +40,10 @@ void AchievementsByList::BackButton() {
 
 void AchievementsByList::LoadPlayerHome() {
     engine().LoadScreen("PlayerHome");
+}
+
+void AchievementsByList::SayWord(int place) {
+    _audio->Play(clips::WordClip(listNum * 10 + place - 10));
 }
 
 void AchievementsByList::Update() {
@@ -75,10 +81,11 @@ void BuildAchievementsByList(Screen& s) {
 
     for (int j = 0; j < 10; ++j) {
         const float x = j < 5 ? -350 : 350, y = 270.f - 150 * (j % 5);
-        Object& card = s.Create("wordCard" + std::to_string(j));
+        Object& card = s.Create("SayWord" + std::to_string(j));
         card.localPosition = {x - 80, y, 0};
         card.size = {420, 130};
         card.Add<Image>("", kCard);
+        card.Add<Button>().onClick = [&page, j] { page.SayWord(j); };
         page.words[j] =
             Label(s, &card, "words" + std::to_string(j), {}, {400, 120}, "", 72).Get<Text>();
         for (int k = 0; k < 3; ++k) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio.h"
 #include "engine/behaviour.h"
 #include "engine/screen.h"
 #include "engine/ui.h"
@@ -29,6 +30,8 @@ class AchievementsByList final : public Behaviour {
     void NextOne();
     void BackButton();
     void LoadPlayerHome();
+    // A child who taps a word hears it: `place` 0 to 9 in the list on view.
+    void SayWord(int place);
 
     void Awake() override;
     void Update() override;
@@ -37,6 +40,7 @@ class AchievementsByList final : public Behaviour {
 
   private:
     WordList wl;
+    AudioSource* _audio = nullptr;
 };
 
 // Lays out "AchievementsByList".

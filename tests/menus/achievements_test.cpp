@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/clips.h"
 #include "menus/achievements_and_badges.h"
 #include "menus/achievements_by_list.h"
 #include "parent_portal_fixture.h"
@@ -60,6 +61,15 @@ TEST_F(AchievementsTest, AListButtonOpensThatListsWordsAndFish) {
     for (int j = 0; j < 6; ++j)
         EXPECT_EQ(FishShown("fish", j), fish[j]) << "status " << statuses[j];
     EXPECT_EQ(AchievementsByList::_listNum, "List 7");
+}
+
+TEST_F(AchievementsTest, ATappedWordIsSpoken) {
+    OpenList("7");
+    h.Tap("SayWord2");
+    EXPECT_TRUE(h.audio.WasPlayed(clips::WordClip(62)));
+    h.Tap("NextOne");
+    h.Tap("SayWord9");
+    EXPECT_TRUE(h.audio.WasPlayed(clips::WordClip(79)));
 }
 
 TEST_F(AchievementsTest, AListThatIsNotOneToThirtyThreeShowsListOne) {
