@@ -14,7 +14,7 @@ namespace wr {
 namespace {
 
 constexpr int64_t kTextKeepFrames = 600;  // a line unseen this long gives its textures back
-constexpr float kTabStopEms = 2;          // tab stops every two text sizes
+constexpr float kTabStopEms = 3;          // tab stops every three text sizes
 
 // The lines between newlines; a text that ends in a newline starts no further line.
 std::vector<std::string> Paragraphs(const std::string& text) {

@@ -53,10 +53,12 @@ void BuildAchievementsAllWords(Screen& s) {
     Object& background = Background(s, "WaterBackground");
     Achievements& listing = background.Add<Achievements>();
     Object& label = s.Create("content", &background);
-    label.size = {1200, kLines * kLineHeight + 100};
+    // A column, left-aligned so that the numbers after the tabs line up.
+    label.size = {600, kLines * kLineHeight + 100};
     label.localPosition = {0, -(label.size.y - Camera::kDesignHeight) / 2, 0};
     Text& text = label.Add<Text>("", kFontSize, kWhite);
     text.wrap = false;
+    text.align = TextAlign::Left;
     listing.content = &text;
     BigButton(s, nullptr, "LoadPlayerHome", {-830, 430}, {200, 180}, kSand, "IconHome", "",
               [&listing] { listing.LoadPlayerHome(); });
