@@ -46,6 +46,7 @@ void Button::OnPointerDown(const PointerEvent&) {}
 void Button::OnPointerUp(const PointerEvent& e) {
     if (!IsInteractable() || !onClick) return;
     if (!IsWithin(engine().ObjectAt(e.position), object())) return;  // slid off before letting go
+    if (!clickClip.empty()) engine().audio().Play(clickClip);
     const auto click = onClick;  // the handler may replace onClick
     click();
 }

@@ -46,6 +46,7 @@ class Button final : public Behaviour {
   public:
     bool interactable = true;
     std::function<void()> onClick;
+    std::string clickClip;  // played as the button is pressed; none when empty
     bool IsInteractable() const;
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;

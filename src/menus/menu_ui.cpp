@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/clips.h"
 #include "engine/engine.h"
 
 namespace wr::menu_ui {
@@ -37,7 +38,9 @@ Object& BigButton(Screen& screen, Object* parent, std::string_view name, Vec2 po
     button.localPosition = {position.x, position.y, 0};
     button.size = size;
     button.Add<Image>("", color);
-    button.Add<Button>().onClick = std::move(onClick);
+    Button& press = button.Add<Button>();
+    press.onClick = std::move(onClick);
+    press.clickClip = clips::kClick;
     // Tall buttons stack the picture over the word; wide ones put it at the left end.
     const bool stacked = !icon.empty() && !word.empty() && size.x < 2 * size.y;
     if (!icon.empty()) {

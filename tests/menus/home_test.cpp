@@ -76,8 +76,11 @@ TEST_F(HomeTest, ButtonsLeadToTheirScreens) {
         {"PlayButton", "SelectAUser"}, {"ParentPortal", "ParentPortalSelectUser"}};
     for (auto [button, screen] : cases) {
         Open("Home");
+        const size_t before = audio.played().size();
         Tap(button);
         EXPECT_EQ(ScreenName(), screen) << button;
+        ASSERT_EQ(audio.played().size(), before + 1) << button;
+        EXPECT_EQ(audio.played().back().id, clips::kClick) << button;
     }
 }
 
