@@ -19,7 +19,7 @@ constexpr const char* kLabelFont = "/usr/share/fonts/truetype/andika/Andika-Regu
 constexpr int kEmojiPointSize = 109;
 constexpr int kSide = 256;  // pictures are painted on a square of this many pixels
 // Hue turns that make the blue emoji fish green and the purple jellyfish orange or blue.
-constexpr float kGreenHue = -95, kOrangeHue = 40, kBlueHue = -130;
+constexpr float kGreenHue = -95, kOrangeHue = 8, kBlueHue = -130, kPinkHue = -45;
 
 struct Rgba {
     float r, g, b, a;  // premultiplied, 0 to 1
@@ -644,7 +644,7 @@ const std::vector<Picture>& Catalogue() {
             {"Stingray", Stingray},
             // The pick-a-fish buttons.
             {"GreenFish", greenFish},
-            {"Jellyfish", [](Canvas& c) { Jellyfish(c, 0); }},
+            {"Jellyfish", [](Canvas& c) { Jellyfish(c, kPinkHue); }},
             {"JellyfishOrange", orangeJelly},
             {"JellyfishBlue", [](Canvas& c) { Jellyfish(c, kBlueHue); }},
             // Eggs, one colour per fish class, and the bubbles above fish.
