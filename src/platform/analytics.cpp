@@ -6,9 +6,9 @@
 #include "platform/log.h"
 
 namespace wr {
+namespace {
 
-std::string LocalAnalytics::ToJsonLine(const std::string& event,
-                                       const AnalyticsParameters& parameters) {
+std::string ToJsonLine(const std::string& event, const AnalyticsParameters& parameters) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& [name, value] : parameters) {
         std::visit([&](const auto& v) { values[name] = v; }, value);
@@ -16,6 +16,8 @@ std::string LocalAnalytics::ToJsonLine(const std::string& event,
     nlohmann::ordered_json line = {{"event", event}, {"values", values}};
     return line.dump() + "\n";
 }
+
+}  // namespace
 
 void LocalAnalytics::Send(const std::string& event, const AnalyticsParameters& parameters) {
     try {

@@ -15,7 +15,7 @@ using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 // Reports a named event with named values.
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     virtual void Send(const std::string& event, const AnalyticsParameters& parameters) = 0;
 };
@@ -23,18 +23,17 @@ public:
 // One JSON line per event, appended to analytics.jsonl in the data folder: nothing leaves the
 // device. A failed append is logged and the game goes on.
 class LocalAnalytics final : public Analytics {
-public:
+  public:
     LocalAnalytics(DataFolder& folder, Log& log) : folder_(folder), log_(log) {}
     void Send(const std::string& event, const AnalyticsParameters& parameters) override;
-    static std::string ToJsonLine(const std::string& event, const AnalyticsParameters& parameters);
 
-private:
+  private:
     DataFolder& folder_;
     Log& log_;
 };
 
 class RecordingAnalytics final : public Analytics {
-public:
+  public:
     struct Event {
         std::string name;
         AnalyticsParameters parameters;
