@@ -28,6 +28,13 @@ bool IsDynamic(const Collider& c) {
     return rb && !rb->isKinematic();
 }
 
+// Kinematic bodies are dynamic ones to Box2D, placed by the game at every step and never
+// pushed (PreSolve): Box2D reports no contacts between two non-dynamic bodies, and the fish
+// moved by the game must still meet the fixed edge zones of the tank.
+b2BodyType BodyType(const Collider& c) {
+    return c.object().Get<RigidBody>() ? b2_dynamicBody : b2_staticBody;
+}
+
 Vec2 WorldCentre(const Collider& c) {
     const Vec3 p = c.object().WorldMatrix().Apply({c.offset.x, c.offset.y, 0});
     return {p.x, p.y};
@@ -93,10 +100,7 @@ void Physics::Add(Collider& c) {
     c.physics_ = this;
     colliders_.push_back(&c);
     b2BodyDef def;
-    // Kinematic bodies are dynamic ones to Box2D, placed by the game at every step and never
-    // pushed (PreSolve): Box2D reports no contacts between two non-dynamic bodies, and the fish
-    // moved by the game must still meet the fixed edge zones of the tank.
-    def.type = c.object().Get<RigidBody>() ? b2_dynamicBody : b2_staticBody;
+    def.type = BodyType(c);
     def.fixedRotation = true;
     def.allowSleep = false;  // the game moves bodies by hand, which would not wake a sleeper
     def.linearDamping = 5;
@@ -130,6 +134,8 @@ void Physics::Sync(Collider& c) {
         c.builtScaleX_ = sx, c.builtScaleY_ = sy, c.builtTrigger_ = c.isTrigger;
         c.builtExtent_ = c.Extent();
     }
+    // A rigid body added to an object already in play turns its fixed collider into a moving one.
+    if (const b2BodyType type = BodyType(c); c.body_->GetType() != type) c.body_->SetType(type);
     if (c.body_->IsEnabled() != usable) c.body_->SetEnabled(usable);
     if (!usable) return;
     c.body_->SetTransform(ToMeters(WorldCentre(c)), 0);

@@ -235,6 +235,23 @@ TEST_F(EngineTest, TriggersReportEnterThenStayAndHooksMayDestroy) {
     EXPECT_EQ(engine.screen().physics().OverlapPoint({300, 150}), engine.screen().Find("Wall"));
 }
 
+TEST_F(EngineTest, ARigidBodyAddedInPlayMakesTheColliderMeetFixedZones) {
+    registry.Add("A", [](Screen& s) {
+        Object& wall = s.Create("Wall");
+        wall.SetTag("SideOfTank");
+        wall.localPosition = {300, 0, 0};
+        wall.Add<BoxCollider>(Vec2{100, 400}).isTrigger = true;
+    });
+    engine.LoadScreen("A");
+    Object& fish = engine.screen().Create("Fish");  // in play: each part wakes as it is added
+    fish.Add<CircleCollider>(20.f);
+    fish.Add<RigidBody>(RigidBody::Type::Kinematic);
+    Swimmer& swimmer = fish.Add<Swimmer>();
+    Seconds(0.6);
+    ASSERT_FALSE(swimmer.events.empty());
+    EXPECT_EQ(swimmer.events[0], "enter SideOfTank");
+}
+
 TEST_F(EngineTest, DynamicBodiesAreSolidAndKinematicOnesStayPut) {
     struct Bump : Behaviour {
         int hits = 0;
