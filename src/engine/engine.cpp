@@ -11,6 +11,9 @@ namespace wr {
 namespace {
 
 constexpr int kMaxStepsPerFrame = 5;  // a long frame does not snowball into more physics
+// The longest frame the controllers see: after the game was paused in the background, a fish
+// moved by its speed times the frame time would otherwise jump out of the tank.
+constexpr float kMaxFrameSeconds = 0.1f;
 
 template <class F>
 void Guarded(Log& log, F&& hook) {
@@ -125,7 +128,7 @@ void Engine::Build(const std::string& name) {
 void Engine::Frame() {
     inFrame_ = true;
     ++frame_;
-    deltaTime_ = clock().FrameSeconds();
+    deltaTime_ = std::min(clock().FrameSeconds(), kMaxFrameSeconds);
     time_ = clock().SecondsSinceStart();
     input_.BeginFrame();
     StepPhysics();

@@ -81,7 +81,7 @@ class Engine final : public ScreenLoader {
     Camera& camera() { return camera_; }
     const ScreenRegistry& registry() const { return registry_; }
 
-    // Game time at the start of this frame and the frame's length, in seconds.
+    // Game time at the start of this frame and the frame's length (at most 0.1), in seconds.
     double time() const { return time_; }
     float deltaTime() const { return deltaTime_; }
     int64_t frameCount() const { return frame_; }

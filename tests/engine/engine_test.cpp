@@ -84,6 +84,27 @@ TEST_F(EngineTest, ALoadDuringAFrameWaitsForTheEndOfIt) {
     EXPECT_EQ(updates, 1);
 }
 
+TEST_F(EngineTest, AFrameAfterALongPauseMovesNoFurtherThanAShortOneButWaitsRunOut) {
+    struct Mover : Behaviour {
+        bool waited = false;
+        void Start() override { StartTask(Later()); }
+        Task Later() {
+            co_await Wait(3);
+            waited = true;
+        }
+        void Update() override { object().localPosition.x += 600 * deltaTime(); }
+    };
+    registry.Add("A", [](Screen& s) { s.Create("Fish").Add<Mover>(); });
+    engine.LoadScreen("A");
+    Frames(1);
+    Object& fish = *engine.screen().Find("Fish");
+    fish.localPosition.x = 0;
+    fake.clock.Advance(30);  // the game came back from the background
+    engine.Frame();
+    EXPECT_FLOAT_EQ(fish.localPosition.x, 60);
+    EXPECT_TRUE(fish.Get<Mover>()->waited);
+}
+
 struct PressProbe : Behaviour {
     std::vector<std::string> events;
     void OnPointerDown(const PointerEvent&) override { events.push_back("down"); }
