@@ -64,7 +64,7 @@ bool CircleCollider::OverlapPoint(Vec2 world) const {
     const Vec2 s = object().WorldScale();
     const float r = radius * std::max(std::fabs(s.x), std::fabs(s.y));
     const Vec2 d = world - WorldCentre(*this);
-    return d.x * d.x + d.y * d.y <= r * r;
+    return r > 0 && d.x * d.x + d.y * d.y <= r * r;  // a hidden panel's is not even a point
 }
 
 std::unique_ptr<b2Shape> CircleCollider::MakeShape(float scaleX, float scaleY) const {
@@ -76,8 +76,9 @@ std::unique_ptr<b2Shape> CircleCollider::MakeShape(float scaleX, float scaleY) c
 bool BoxCollider::OverlapPoint(Vec2 world) const {
     const Vec2 s = object().WorldScale();
     const Vec2 d = world - WorldCentre(*this);
-    return std::fabs(d.x) <= size.x * std::fabs(s.x) / 2 &&
-           std::fabs(d.y) <= size.y * std::fabs(s.y) / 2;
+    const float halfWidth = size.x * std::fabs(s.x) / 2, halfHeight = size.y * std::fabs(s.y) / 2;
+    return halfWidth > 0 && halfHeight > 0 && std::fabs(d.x) <= halfWidth &&
+           std::fabs(d.y) <= halfHeight;
 }
 
 std::unique_ptr<b2Shape> BoxCollider::MakeShape(float scaleX, float scaleY) const {

@@ -147,6 +147,28 @@ TEST_F(EngineTest, APressGoesToTheTopmostObjectOrUpToAParentThatTakesIt) {
     EXPECT_TRUE(engine.screen().Find("Under")->Get<PressProbe>()->events.empty());
 }
 
+TEST_F(EngineTest, AColliderOnAHiddenPanelIsNotHitEvenAtItsCentre) {
+    registry.Add("A", [](Screen& s) {
+        Object& panel = s.Create("Panel");
+        panel.Add<CanvasGroup>().Hide();
+        for (Vec3 at : {Vec3{0, 0, 0}, Vec3{300, 0, 0}}) {
+            Object& pearl = panel.AddChild("Pearl");
+            pearl.localPosition = at;
+            if (at.x == 0)
+                pearl.Add<CircleCollider>(40.f);
+            else
+                pearl.Add<BoxCollider>(Vec2{80, 80});
+            pearl.Add<PressProbe>();
+        }
+    });
+    engine.LoadScreen("A");
+    Tap({0, 0});
+    Tap({300, 0});
+    for (auto& pearl : engine.screen().Find("Panel")->children())
+        EXPECT_TRUE(pearl->Get<PressProbe>()->events.empty());
+    EXPECT_EQ(engine.screen().physics().OverlapPoint({0, 0}), nullptr);
+}
+
 TEST_F(EngineTest, AButtonClicksOnlyWhileItAndItsPanelAreInteractable) {
     int clicks = 0;
     registry.Add("A", [&](Screen& s) {
