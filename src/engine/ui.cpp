@@ -13,6 +13,22 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
+// The length of the well-formed UTF-8 character at the start of `s`, or 0 for a byte that starts
+// none (a stray continuation, a cut-off sequence, a byte UTF-8 never uses).
+size_t CharacterLength(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    const size_t len = lead < 0x80   ? 1
+                       : lead < 0xC2 ? 0
+                       : lead < 0xE0 ? 2
+                       : lead < 0xF0 ? 3
+                       : lead < 0xF5 ? 4
+                                     : 0;
+    if (len == 0 || len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k)
+        if (!IsContinuation(s[k])) return 0;
+    return len;
+}
+
 // Every canvas group from the object up lets the player act on it.
 bool GroupsInteractable(const Object& o) {
     for (const Object* p = &o; p; p = p->parent())
@@ -88,16 +104,17 @@ void InputField::OnPointerDown(const PointerEvent&) {
 
 void InputField::Insert(std::string_view typed) {
     size_t count = CodePointCount(text);
+    // Control characters and bytes that are no UTF-8 are dropped: a name must stay valid text in
+    // the save file.
     for (size_t i = 0; i < typed.size();) {
-        size_t len = 1;
-        while (i + len < typed.size() && IsContinuation(typed[i + len])) ++len;
-        const bool control = static_cast<unsigned char>(typed[i]) < 0x20;
-        if (!control && !IsContinuation(typed[i])) {
+        const size_t len = CharacterLength(typed.substr(i));
+        const auto lead = static_cast<unsigned char>(typed[i]);
+        if (len > 0 && lead >= 0x20 && lead != 0x7F) {
             if (characterLimit > 0 && count >= size_t(characterLimit)) break;
             text.append(typed.substr(i, len));
             ++count;
         }
-        i += len;
+        i += std::max<size_t>(len, 1);
     }
     Show();
 }

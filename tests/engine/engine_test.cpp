@@ -236,6 +236,12 @@ TEST_F(EngineTest, TextFieldsEditWholeCharactersWithinTheirLimit) {
     field.Backspace();
     field.Backspace();
     EXPECT_EQ(field.text, "");
+    // Bytes that are no UTF-8 (a cut-off "é", a stray continuation, 0xFF) and control
+    // characters never reach the name.
+    field.Insert(
+        "a\xC3"
+        "b\x80\xFF\x7F\tc\xE2\x82");
+    EXPECT_EQ(field.text, "abc");
 }
 
 // Physics: a kinematic swimmer meets fixed trigger walls; hooks arrive after the step and may
