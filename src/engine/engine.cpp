@@ -131,10 +131,13 @@ void Engine::Frame() {
     deltaTime_ = std::min(clock().FrameSeconds(), kMaxFrameSeconds);
     time_ = clock().SecondsSinceStart();
     input_.BeginFrame();
+    // New controllers start before they meet anything: contacts and presses come after Start.
+    RunBehaviours(*persistent_, false);
+    RunBehaviours(*screen_, false);
     StepPhysics();
     DeliverPointer();
-    RunUpdates(*persistent_);
-    RunUpdates(*screen_);
+    RunBehaviours(*persistent_, true);
+    RunBehaviours(*screen_, true);
     auto alive = [this](uint64_t id) {
         const Object* o = Live(id);
         return o && !o->destroyed();
@@ -201,7 +204,7 @@ void Engine::DeliverPointer() {
     }
 }
 
-void Engine::RunUpdates(Screen& screen) {
+void Engine::RunBehaviours(Screen& screen, bool update) {
     std::vector<Behaviour*> behaviours;
     screen.root().ForEach([&](Object& o) {
         for (auto& c : o.components())
@@ -217,7 +220,7 @@ void Engine::RunUpdates(Screen& screen) {
             Guarded(log(), [&] { b->Start(); });
             if (!b->enabled || o.destroyed() || !o.ActiveInHierarchy()) continue;
         }
-        Guarded(log(), [&] { b->Update(); });
+        if (update) Guarded(log(), [&] { b->Update(); });
     }
 }
 

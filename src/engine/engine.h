@@ -99,7 +99,8 @@ class Engine final : public ScreenLoader {
     void Build(const std::string& name);
     void StepPhysics();
     void DeliverPointer();
-    void RunUpdates(Screen& screen);
+    // Starts the behaviours that have not started and, with `update`, runs every Update.
+    void RunBehaviours(Screen& screen, bool update);
     void EndFrame();
 
     Platform platform_;

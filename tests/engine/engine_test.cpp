@@ -284,6 +284,25 @@ TEST_F(EngineTest, TriggersReportEnterThenStayAndHooksMayDestroy) {
     EXPECT_EQ(engine.screen().physics().OverlapPoint({300, 150}), engine.screen().Find("Wall"));
 }
 
+TEST_F(EngineTest, AControllerStartsBeforeItsFirstContact) {
+    struct Starter : Behaviour {
+        bool started = false, startedAtContact = false;
+        void Start() override { started = true; }
+        void OnTriggerEnter(Object&) override { startedAtContact = started; }
+    };
+    registry.Add("A", [](Screen& s) {
+        Object& fish = s.Create("Fish");  // already inside the zone when the screen opens
+        fish.Add<CircleCollider>(20.f);
+        fish.Add<RigidBody>(RigidBody::Type::Kinematic);
+        fish.Add<Starter>();
+        s.Create("Zone").Add<CircleCollider>(50.f).isTrigger = true;
+    });
+    engine.LoadScreen("A");
+    fake.clock.Advance(1.0 / 30);  // a first frame long enough for a physics step
+    engine.Frame();
+    EXPECT_TRUE(engine.screen().Find("Fish")->Get<Starter>()->startedAtContact);
+}
+
 TEST_F(EngineTest, ARigidBodyAddedInPlayMakesTheColliderMeetFixedZones) {
     registry.Add("A", [](Screen& s) {
         Object& wall = s.Create("Wall");
