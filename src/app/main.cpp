@@ -114,7 +114,6 @@ class Program final : public Driver {
         renderer_.Present();
         presented_ = true;
     }
-    bool presented() const { return presented_; }
 
   private:
     Renderer& renderer_;

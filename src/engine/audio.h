@@ -33,7 +33,6 @@ class Audio {
     void Play(std::string_view id);
     const std::vector<Played>& played() const { return played_; }
     bool WasPlayed(std::string_view id) const;
-    bool hasDevice() const { return open_; }
 
   private:
     Mix_Chunk* Load(const std::string& id);

@@ -236,11 +236,6 @@ Object* Engine::Find(std::string_view name) {
     return persistent_->Find(name);
 }
 
-Object* Engine::FindWithTag(std::string_view tag) {
-    if (Object* o = screen_->FindWithTag(tag)) return o;
-    return persistent_->FindWithTag(tag);
-}
-
 Object* Engine::FindWithText(std::string_view text) {
     if (Object* o = screen_->FindWithText(text)) return o;
     return persistent_->FindWithText(text);

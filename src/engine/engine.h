@@ -64,7 +64,6 @@ class Engine final : public ScreenLoader {
     const std::string& screenName() const { return screen_->name(); }
     // Searched on the screen, then among the objects that outlive it.
     Object* Find(std::string_view name);
-    Object* FindWithTag(std::string_view tag);
     Object* FindWithText(std::string_view text);
 
     // The topmost active object under a screen point, the one a press goes to first.

@@ -17,7 +17,6 @@ struct Vec3 {
     friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
     friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
     friend Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-    Vec3& operator+=(Vec3 b) { return *this = *this + b; }
     friend bool operator==(Vec3, Vec3) = default;
 };
 

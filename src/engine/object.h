@@ -65,7 +65,6 @@ class Object {
     // The rotation about the vertical axis in degrees: 0 or 180.
     float EulerY() const { return turned ? 180.f : 0.f; }
     void Rotate180AboutY() { turned = !turned; }
-    void ResetRotation() { localAngle = 0, turned = false; }
 
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
@@ -104,12 +103,6 @@ class Object {
     T& GetOrAdd() {
         if (T* t = Get<T>()) return *t;
         return Add<T>();
-    }
-    template <class T>
-    T* GetInParent() const {
-        for (const Object* o = this; o; o = o->parent_)
-            if (T* t = o->Get<T>()) return t;
-        return nullptr;
     }
     template <class T>
     T* GetInChildren() const {

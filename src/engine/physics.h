@@ -92,7 +92,6 @@ class Physics final : private b2ContactListener {
     void Step();
     // The active object whose collider lies under a world point (design units), or null.
     Object* OverlapPoint(Vec2 world);
-    size_t BodyCount() const { return world_.GetBodyCount(); }
 
   private:
     friend class Collider;

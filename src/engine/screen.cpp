@@ -50,10 +50,6 @@ void Screen::Build(const std::function<void(Screen&)>& builder) {
     root_->AwakeAll();
 }
 
-void Screen::AwakeAll() {
-    root_->AwakeAll();
-}
-
 namespace {
 template <class F>
 Object* FindIn(Object& from, F&& match) {

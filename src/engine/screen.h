@@ -37,8 +37,6 @@ class Screen {
     Object& Place(const Template& make, Object& parent);
     // Lays the screen out with a registered builder, then wakes every object.
     void Build(const std::function<void(Screen&)>& builder);
-    // Runs Awake on everything built so far that has not had it.
-    void AwakeAll();
 
     // Active objects only, searched in tree order.
     Object* Find(std::string_view name);

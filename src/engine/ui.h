@@ -110,8 +110,6 @@ class Animator final : public Component {
     void SetInteger(const std::string& name, int value) { ints_[name] = value; }
     int GetInteger(const std::string& name) const;
     void SetTrigger(const std::string& name) { triggers_.insert(name); }
-    void ResetTrigger(const std::string& name) { triggers_.erase(name); }
-    bool IsSet(const std::string& name) const { return triggers_.count(name) > 0; }
     // A drawing that reacts to a trigger takes it, as a state machine does.
     bool ConsumeTrigger(const std::string& name) { return triggers_.erase(name) > 0; }
 
