@@ -40,20 +40,13 @@ Rgba Mix(Rgba x, Rgba y, float t) {
             x.a + (y.a - x.a) * t};
 }
 
-// The colour emoji glyphs, opened once for the whole run.
-TTF_Font* EmojiFont() {
-    static TTF_Font* font = [] {
-        if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-        return TTF_OpenFont(kEmojiFont, kEmojiPointSize);
-    }();
-    return font;
-}
-
 // A picture being painted: shapes and glyphs composited in order, with 3 x 3 supersampling at
 // shape edges so that the drawn pictures are as smooth as the emoji beside them.
 class Canvas {
   public:
-    Canvas(int width, int height) : w(width), h(height), px(width * height, Rgba{0, 0, 0, 0}) {}
+    // `emoji` is the colour emoji font the glyphs come from (none: glyphs are left out).
+    Canvas(int width, int height, TTF_Font* emoji)
+        : w(width), h(height), px(width * height, Rgba{0, 0, 0, 0}), emoji_(emoji) {}
 
     const int w, h;
 
@@ -139,7 +132,8 @@ class Canvas {
     // colours round the colour wheel (for species that differ only in colour).
     void Glyph(Uint32 codepoint, float cx, float cy, float size, float hueDegrees = 0,
                bool mirror = false) {
-        SDL_Surface* raw = TTF_RenderGlyph32_Blended(EmojiFont(), codepoint, {255, 255, 255, 255});
+        if (emoji_ == nullptr) return;
+        SDL_Surface* raw = TTF_RenderGlyph32_Blended(emoji_, codepoint, {255, 255, 255, 255});
         if (raw == nullptr) return;
         SDL_Surface* glyph = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(raw);
@@ -224,6 +218,7 @@ class Canvas {
     }
 
     std::vector<Rgba> px;
+    TTF_Font* emoji_;
 };
 
 // ---- Drawn pictures ---------------------------------------------------------------------------
@@ -771,10 +766,14 @@ const Picture* Find(std::string_view name) {
 
 }  // namespace
 
-PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer) : renderer_(renderer) {}
+PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());  // counted: paired below
+}
 
 PictureCatalogue::~PictureCatalogue() {
     for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
+    if (emoji_ != nullptr) TTF_CloseFont(emoji_);
+    TTF_Quit();
 }
 
 bool PictureCatalogue::Has(std::string_view name) {
@@ -790,7 +789,11 @@ std::vector<std::string> PictureCatalogue::Names() {
 SDL_Texture* PictureCatalogue::TextureFor(std::string_view name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     const Picture* picture = Find(name);
-    Canvas canvas(picture ? picture->width : kSide, picture ? picture->height : kSide);
+    if (!emojiTried_) {
+        emojiTried_ = true;  // opened on the first picture: the font is large
+        emoji_ = TTF_OpenFont(kEmojiFont, kEmojiPointSize);
+    }
+    Canvas canvas(picture ? picture->width : kSide, picture ? picture->height : kSide, emoji_);
     (picture ? picture->paint : Placeholder)(canvas);
     SDL_Surface* surface = canvas.ToSurface();
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;

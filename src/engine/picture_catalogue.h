@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <map>
 #include <string>
@@ -33,6 +34,10 @@ class PictureCatalogue {
     SDL_Texture* TextureFor(std::string_view name);
 
     SDL_Renderer* renderer_;
+    // The colour emoji font, this catalogue's own: a font kept past the last TTF_Quit would point
+    // into freed memory when the next window opens.
+    TTF_Font* emoji_ = nullptr;
+    bool emojiTried_ = false;
     std::map<std::string, SDL_Texture*, std::less<>> textures_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,29 @@ TEST_F(RendererTest, EmojiAndikaLacksAreDrawnInColourOnTheSameLine) {
     EXPECT_LT(yellowTop, whiteBottom);        // and beside them, not on a line of its own
     EXPECT_GT(yellowBottom, whiteTop);
     EXPECT_NEAR(yellowBottom, whiteBottom, 10);  // standing on the letters' baseline
+}
+
+// Each window has its own fonts: the game's second window (or test) draws emoji pictures again
+// instead of reaching into the fonts the first one closed.
+TEST(PictureFonts, EmojiPicturesDrawInEveryWindowInTurn) {
+    for (int window = 0; window < 2; ++window) {
+        Harness h{[](ScreenRegistry& r) {
+            r.Add("Crab", [](Screen& s) {
+                Object& crab = s.Create("Crab");
+                crab.size = {400, 400};
+                crab.Add<Image>("Crab");
+            });
+        }};
+        h.Open("Crab");
+        h.renderer().Draw(h.engine());
+        std::vector<Uint32> pixels(size_t(kWidth) * kHeight);
+        SDL_RenderReadPixels(h.renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                             kWidth * 4);
+        const Uint32 water = pixels[0];
+        EXPECT_GT(std::count_if(pixels.begin(), pixels.end(), [&](Uint32 p) { return p != water; }),
+                  10000)
+            << "window " << window;
+    }
 }
 
 }  // namespace
