@@ -27,7 +27,8 @@
 namespace wr {
 namespace {
 
-constexpr int kHeadlessFrames = 60;  // a headless run without a script shows one second
+constexpr int kHeadlessFrames = 60;        // a headless run without a script shows one second
+constexpr Uint64 kFrameMilliseconds = 16;  // a little under a 60th of a second
 
 struct Options {
     bool headless = false;
@@ -202,7 +203,14 @@ int Run(const Options& o) {
         } else if (o.headless) {
             program.Frames(kHeadlessFrames);
         } else {
-            while (!program.quit()) program.RunFrame();
+            // Vsync paces the frames; where the display gives none, the rest of a 60th of a
+            // second is waited out rather than spent drawing frames nobody sees.
+            while (!program.quit()) {
+                const Uint64 start = SDL_GetTicks64();
+                program.RunFrame();
+                const Uint64 spent = SDL_GetTicks64() - start;
+                if (spent < kFrameMilliseconds) SDL_Delay(Uint32(kFrameMilliseconds - spent));
+            }
         }
         if (!o.screenshot.empty() && !program.Screenshot(o.screenshot)) status = 1;
         if (!o.soundLog.empty()) WriteSoundLog(audio, o.soundLog);
