@@ -14,6 +14,11 @@ int32_t GameManager::mermaidWordIndex = 0;
 
 GameManager::GameManager(Platform& platform) : platform(platform) {}
 
+void GameManager::MakeNewUsers() {
+    allUsers = {std::make_shared<User>(1, platform), std::make_shared<User>(2, platform),
+                std::make_shared<User>(3, platform)};
+}
+
 GameManager::~GameManager() {
     if (gm == this) gm = nullptr;
 }

@@ -111,6 +111,8 @@ class GameManager {
     std::string myPreviousScene;  // a screen name one screen leaves for the next
     // The three records, slots 1 to 3; absent until the save file has been read.
     std::optional<std::vector<std::shared_ptr<User>>> allUsers;
+    // allUsers <- three new records, for slots 1, 2 and 3.
+    void MakeNewUsers();
 
   private:
     int32_t MaxIndex = 0;

@@ -754,8 +754,7 @@ void GameManager::Load() {
         allUsers = std::move(data.allUsers);
     } else {
         platform.log.Line("All Users is Null");
-        allUsers = {std::make_shared<User>(1, platform), std::make_shared<User>(2, platform),
-                    std::make_shared<User>(3, platform)};
+        MakeNewUsers();
     }
     isDataTransferedToUsers = data.isDataTransferedToUsers;
     isRewardFixedNow = data.isRewardFixed;

@@ -27,11 +27,7 @@ void Home::Awake() {
             // 1: of the records held so far, or of three new ones on a first read.
             log.Line("Catch");
             gm.DeleteFile();
-            if (!gm.allUsers) {
-                gm.allUsers = std::vector{std::make_shared<User>(1, gm.platform),
-                                          std::make_shared<User>(2, gm.platform),
-                                          std::make_shared<User>(3, gm.platform)};
-            }
+            if (!gm.allUsers) gm.MakeNewUsers();
             gm.Save();
             gm.SetPlayer(1);
         }

@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "menus/parent_portal_word_lists.h"
+#include "menus/pop_up_canvas.h"
 
 namespace wr {
 
@@ -76,12 +77,7 @@ void PopUpCanvasChangeFishStatus::ExitRedX() {
 }
 
 void PopUpCanvasChangeFishStatus::ExitYes() {
-    if (scene == "Home") {
-        GameManager::gm->Save();
-        engine().platform().system.Quit();
-    } else {
-        engine().LoadScreen("PlayerHome");
-    }
+    LeaveFromExitPanel(engine(), scene);
 }
 
 void PopUpCanvasChangeFishStatus::Update() {

@@ -81,11 +81,15 @@ void PopUpCanvas::ExitRedX() {
 }
 
 void PopUpCanvas::ExitYes() {
+    LeaveFromExitPanel(engine(), scene);
+}
+
+void LeaveFromExitPanel(Engine& engine, const std::string& scene) {
     if (scene == "Home") {
         GameManager::gm->Save();
-        engine().platform().system.Quit();
+        engine.platform().system.Quit();
     } else {
-        engine().LoadScreen("PlayerHome");
+        engine.LoadScreen("PlayerHome");
     }
 }
 

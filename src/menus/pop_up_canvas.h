@@ -10,6 +10,8 @@
 
 namespace wr {
 
+class Engine;
+
 class PopUpCanvas final : public Behaviour {
   public:
     Ref<CanvasGroup> Information;
@@ -33,5 +35,8 @@ class PopUpCanvas final : public Behaviour {
     void Awake() override;
     void Update() override;
 };
+
+// The exit panel's Yes: on the main menu, save and quit; on any other screen, the player's home.
+void LeaveFromExitPanel(Engine& engine, const std::string& scene);
 
 }  // namespace wr

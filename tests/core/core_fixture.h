@@ -14,9 +14,7 @@ class CoreFixture : public ::testing::Test {
     CoreFixture() {
         GameManager::ResetClassWide();
         manager.Awake();
-        manager.allUsers.emplace();
-        for (int slot = 1; slot <= 3; ++slot)
-            manager.allUsers->push_back(std::make_shared<User>(slot, fake.platform));
+        manager.MakeNewUsers();
         manager.SetPlayer(1);
         fake.log.Clear();
     }

@@ -21,9 +21,7 @@ class SaveFile : public ::testing::Test {
 
     // Three players; the first has been played: every kind of reward, a queue, changed lists.
     void Play() {
-        gm.allUsers = {std::make_shared<User>(1, fake.platform),
-                       std::make_shared<User>(2, fake.platform),
-                       std::make_shared<User>(3, fake.platform)};
+        gm.MakeNewUsers();
         gm.SetPlayer(1);
         User& u = *gm.GetPlayer();
         u.SetName("Zoë");

@@ -61,9 +61,7 @@ struct MenuFixture : EngineFixture {
 
     // A save file of three fresh players, as the first visit to the main menu leaves it.
     void FreshSave() {
-        gm.allUsers = std::vector{std::make_shared<User>(1, engine.platform()),
-                                  std::make_shared<User>(2, engine.platform()),
-                                  std::make_shared<User>(3, engine.platform())};
+        gm.MakeNewUsers();
         gm.Save();
     }
     // What the file holds, read by a second game manager.

@@ -21,9 +21,7 @@ class PortalFixture : public ::testing::Test {
         GameManager::ResetClassWide();
         manager.Awake();
         ShowSaveFailures(manager, h.engine());
-        manager.allUsers.emplace();
-        for (int slot = 1; slot <= 3; ++slot)
-            manager.allUsers->push_back(std::make_shared<User>(slot, h.platform()));
+        manager.MakeNewUsers();
         manager.SetPlayer(1);
     }
     ~PortalFixture() override { GameManager::ResetClassWide(); }

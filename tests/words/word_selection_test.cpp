@@ -42,9 +42,7 @@ class WordSelection : public ::testing::Test {
     WordSelection() {
         GameManager::ResetClassWide();
         manager.Awake();
-        manager.allUsers.emplace();
-        for (int slot = 1; slot <= 3; ++slot)
-            manager.allUsers->push_back(std::make_shared<User>(slot, platform));
+        manager.MakeNewUsers();
         manager.SetPlayer(1);
     }
     ~WordSelection() override { GameManager::ResetClassWide(); }
