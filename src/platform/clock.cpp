@@ -35,7 +35,8 @@ void CivilFromDays(int64_t daysSince0001, int64_t& y, unsigned& m, unsigned& d) 
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                              DateTimeKind kind) {
-    const int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    const int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return {days * kTicksPerDay + hour * kTicksPerHour + minute * kTicksPerMinute +
                 second * kTicksPerSecond,
             kind};
@@ -74,7 +75,8 @@ DateTime SystemClock::Now() const {
     std::tm local{};
     localtime_r(&seconds, &local);
     const int64_t utcTicks = DateTime::FromCivil(1970, 1, 1).ticks + sinceEpoch / 100;
-    return {utcTicks + static_cast<int64_t>(local.tm_gmtoff) * DateTime::kTicksPerSecond, DateTimeKind::Local};
+    return {utcTicks + static_cast<int64_t>(local.tm_gmtoff) * DateTime::kTicksPerSecond,
+            DateTimeKind::Local};
 }
 
 double SystemClock::SecondsSinceStart() const {

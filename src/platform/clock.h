@@ -32,11 +32,13 @@ struct DateTime {
 };
 
 // The span a − b in 100-ns ticks; negative when a is earlier.
-inline int64_t TicksBetween(const DateTime& a, const DateTime& b) { return a.ticks - b.ticks; }
+inline int64_t TicksBetween(const DateTime& a, const DateTime& b) {
+    return a.ticks - b.ticks;
+}
 
 // The three clocks the game reads: local date-time, seconds since start, length of the frame.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime Now() const = 0;
     virtual double SecondsSinceStart() const = 0;
@@ -45,7 +47,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     SystemClock();
     DateTime Now() const override;
     double SecondsSinceStart() const override;
@@ -53,7 +55,7 @@ public:
     // Called by the frame loop at the start of every frame.
     void BeginFrame();
 
-private:
+  private:
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point lastFrame_;
     float frameSeconds_ = 0;
@@ -61,7 +63,7 @@ private:
 
 // A clock that moves only when told to; used headless and in tests.
 class FakeClock final : public Clock {
-public:
+  public:
     explicit FakeClock(DateTime now = DateTime::FromCivil(2026, 1, 5, 9, 0, 0)) : now_(now) {}
     DateTime Now() const override { return now_; }
     double SecondsSinceStart() const override { return sinceStart_; }
@@ -73,7 +75,7 @@ public:
     void SetNow(DateTime now) { now_ = now; }
     void AddTicks(int64_t ticks) { now_.ticks += ticks; }
 
-private:
+  private:
     DateTime now_;
     double sinceStart_ = 0;
     float frameSeconds_ = 0;

@@ -35,7 +35,9 @@ FileDataFolder::FileDataFolder(fs::path folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_, ec);
 }
 
-fs::path FileDataFolder::At(std::string_view name) const { return folder_ / fs::path(name); }
+fs::path FileDataFolder::At(std::string_view name) const {
+    return folder_ / fs::path(name);
+}
 
 bool FileDataFolder::Exists(std::string_view name) const {
     std::error_code ec;
@@ -104,7 +106,9 @@ bool FileDataFolder::Rename(std::string_view from, std::string_view to) {
     return !ec;
 }
 
-bool MemoryDataFolder::Exists(std::string_view name) const { return files.find(name) != files.end(); }
+bool MemoryDataFolder::Exists(std::string_view name) const {
+    return files.find(name) != files.end();
+}
 
 std::optional<Bytes> MemoryDataFolder::Read(std::string_view name) const {
     const auto it = files.find(name);

@@ -14,13 +14,13 @@ namespace wr {
 using Bytes = std::vector<uint8_t>;
 
 class DataFolderError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // The application's persistent data folder. Files are named relative to it.
 class DataFolder {
-public:
+  public:
     virtual ~DataFolder() = default;
     // The folder itself, without a trailing separator; shown to parents where a file was written.
     virtual std::string Path() const = 0;
@@ -39,7 +39,7 @@ public:
 
 // A folder on disk. Writes go to a temporary file beside the target, flushed, then renamed.
 class FileDataFolder final : public DataFolder {
-public:
+  public:
     // Creates the folder if it does not exist.
     explicit FileDataFolder(std::filesystem::path folder);
     std::string Path() const override { return folder_.string(); }
@@ -50,14 +50,14 @@ public:
     bool Delete(std::string_view name) override;
     bool Rename(std::string_view from, std::string_view to) override;
 
-private:
+  private:
     std::filesystem::path At(std::string_view name) const;
     std::filesystem::path folder_;
 };
 
 // Files in memory, with a switch that makes writes fail as a full disk would.
 class MemoryDataFolder final : public DataFolder {
-public:
+  public:
     std::string Path() const override { return "/memory"; }
     bool Exists(std::string_view name) const override;
     std::optional<Bytes> Read(std::string_view name) const override;

@@ -7,7 +7,7 @@ namespace wr {
 
 // The development log: plain lines and one warning level.
 class Log {
-public:
+  public:
     virtual ~Log() = default;
     virtual void Line(std::string_view text) = 0;
     virtual void Warning(std::string_view text) = 0;
@@ -15,14 +15,14 @@ public:
 
 // Writes to SDL_Log, which lands on standard error on desktop and in logcat on Android.
 class SdlLog final : public Log {
-public:
+  public:
     void Line(std::string_view text) override;
     void Warning(std::string_view text) override;
 };
 
 // Keeps every line, for tests and the headless harness.
 class CapturingLog final : public Log {
-public:
+  public:
     void Line(std::string_view text) override { lines.emplace_back(text); }
     void Warning(std::string_view text) override { warnings.emplace_back(text); }
     bool Contains(std::string_view text) const;

@@ -14,7 +14,9 @@ DevicePlatform SdlSystem::Platform() const {
     return DevicePlatform::Other;
 }
 
-void SdlSystem::OpenUrl(std::string_view url) { SDL_OpenURL(std::string(url).c_str()); }
+void SdlSystem::OpenUrl(std::string_view url) {
+    SDL_OpenURL(std::string(url).c_str());
+}
 
 void SdlSystem::Quit() {
     SDL_Event quit{};

@@ -9,7 +9,7 @@ enum class DevicePlatform { Android, IPhone, Other };
 
 // What the game asks of the operating system: which kind of device, store links, quitting.
 class System {
-public:
+  public:
     virtual ~System() = default;
     virtual DevicePlatform Platform() const = 0;
     virtual void OpenUrl(std::string_view url) = 0;
@@ -17,14 +17,14 @@ public:
 };
 
 class SdlSystem final : public System {
-public:
+  public:
     DevicePlatform Platform() const override;
     void OpenUrl(std::string_view url) override;
     void Quit() override;
 };
 
 class RecordingSystem final : public System {
-public:
+  public:
     DevicePlatform Platform() const override { return platform; }
     void OpenUrl(std::string_view url) override { opened.emplace_back(url); }
     void Quit() override { quitRequested = true; }

@@ -9,7 +9,8 @@ TEST(DateTime, CivilDatesMatchTheTickCountsOfTheSaveFormat) {
     // 0001-01-01 is tick 0; the Unix epoch is 621355968000000000 ticks.
     EXPECT_EQ(DateTime::FromCivil(1, 1, 1).ticks, 0);
     EXPECT_EQ(DateTime::FromCivil(1970, 1, 1).ticks, 621355968000000000);
-    EXPECT_EQ(DateTime::FromCivil(2024, 2, 29, 23, 59, 59).ToString(), "2024-02-29 23:59:59.0000000");
+    EXPECT_EQ(DateTime::FromCivil(2024, 2, 29, 23, 59, 59).ToString(),
+              "2024-02-29 23:59:59.0000000");
 }
 
 TEST(DateTime, ArithmeticCrossesMidnightAndMonthEnds) {

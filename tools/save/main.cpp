@@ -38,9 +38,9 @@ void Run(std::string_view command, const std::filesystem::path& path) {
         const std::string text((std::istreambuf_iterator<char>(std::cin)), {});
         const wr::PlayerData data = wr::SaveFromJson(nlohmann::ordered_json::parse(text));
         // The folder's write replaces the file whole or not at all.
-        FolderOf(path).Write(path.filename().string(),
-                             wr::EncodePlayerData(data.allUsers, data.isDataTransferedToUsers,
-                                                  data.isRewardFixed));
+        FolderOf(path).Write(
+            path.filename().string(),
+            wr::EncodePlayerData(data.allUsers, data.isDataTransferedToUsers, data.isRewardFixed));
     }
 }
 
