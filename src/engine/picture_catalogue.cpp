@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <numbers>
 #include <stdexcept>
+
+#include "engine/asset_dir.h"
 
 namespace wr {
 namespace {
@@ -358,14 +361,6 @@ void Chest(Canvas& c, bool open, bool gold) {
     c.RoundRect(110, 136, 36, 42, 8, band);
     c.Circle(128, 152, 6, dark);
     c.Polygon({{124, 152}, {132, 152}, {134, 168}, {122, 168}}, dark);
-}
-
-void Coin(Canvas& c) {
-    c.Circle(128, 128, 120, Colour(0xE67700));
-    c.Circle(128, 128, 108, Colour(0xFCC419));
-    c.Circle(128, 128, 86, Colour(0xFAB005));
-    c.Star(128, 132, 64, 26, 5, Colour(0xFFF3BF));
-    c.Ellipse(84, 72, 22, 12, Colour(0xFFFFFF, 0.6f));
 }
 
 void Pearl(Canvas& c) {
@@ -718,7 +713,6 @@ const std::vector<Picture>& Catalogue() {
             {"Mermaid", Emoji(0x1F9DC)},
             {"Pearl", Pearl},
             {"PearlSocket", PearlSocket},
-            {"Coin", Coin},
             {"Fireworks", Emoji(0x1F386)},
             // Play-time badges, from thirty minutes to seven and a half hours.
             {"Badge1", badge(0xFFD8A8, 0x1F41F)},
@@ -759,31 +753,90 @@ const std::vector<Picture>& Catalogue() {
 }
 
 const Picture* Find(std::string_view name) {
-    for (const Picture& p : Catalogue())
-        if (p.name == name) return &p;
-    return nullptr;
+    static const std::unordered_map<std::string_view, const Picture*> byName = [] {
+        std::unordered_map<std::string_view, const Picture*> m;
+        for (const Picture& p : Catalogue()) m.emplace(p.name, &p);
+        return m;
+    }();
+    auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
+}
+
+// The smallest power of two, from 16 to 2048, that covers the larger side of dest: a picture
+// shown at any size is rasterised at most at twice the pixels it covers, and a tween that scales
+// it is rasterised a few times at most.
+int SideFor(const SDL_FRect& dest) {
+    const float want = std::max(dest.w, dest.h);
+    int side = 16;
+    while (side < want && side < 2048) side *= 2;
+    return side;
+}
+
+SDL_Surface* LoadSvg(const std::string& file, int side) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (rw == nullptr) return nullptr;
+        // Sized loading keeps the picture's proportions; older SDL_image draws it at its own size.
+#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, side, side);
+#else
+    SDL_Surface* surface = IMG_LoadSVG_RW(rw);
+    (void)side;
+#endif
+    SDL_RWclose(rw);
+    return surface;
+}
+
+SDL_Texture* SmoothTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    SDL_FreeSurface(surface);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    return texture;
 }
 
 }  // namespace
 
-PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer) : renderer_(renderer) {
+PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer, const std::string& pictureFolder)
+    : renderer_(renderer) {
+    const std::filesystem::path folder = pictureFolder.empty()
+                                             ? std::filesystem::path(AssetDir()) / "pictures"
+                                             : std::filesystem::path(pictureFolder);
+    std::error_code error;  // no folder: no SVG pictures
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".svg")
+            svgs_.emplace(entry.path().stem().string(), SvgPicture{entry.path().string(), {}});
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());  // counted: paired below
 }
 
 PictureCatalogue::~PictureCatalogue() {
     for (auto& [name, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [name, svg] : svgs_)
+        for (auto& [side, texture] : svg.bySide) SDL_DestroyTexture(texture);
     if (emoji_ != nullptr) TTF_CloseFont(emoji_);
     TTF_Quit();
 }
 
-bool PictureCatalogue::Has(std::string_view name) {
-    return Find(name) != nullptr;
+bool PictureCatalogue::Has(std::string_view name) const {
+    return svgs_.find(name) != svgs_.end() || Find(name) != nullptr;
 }
 
-std::vector<std::string> PictureCatalogue::Names() {
+std::vector<std::string> PictureCatalogue::Names() const {
     std::vector<std::string> names;
     for (const Picture& p : Catalogue()) names.emplace_back(p.name);
+    std::vector<std::string> others;
+    for (const auto& [name, svg] : svgs_)
+        if (Find(name) == nullptr) others.push_back(name);
+    std::sort(others.begin(), others.end());
+    names.insert(names.end(), others.begin(), others.end());
     return names;
+}
+
+SDL_Texture* PictureCatalogue::SvgTexture(SvgPicture& svg, const SDL_FRect& dest) {
+    const int side = SideFor(dest);
+    if (auto it = svg.bySide.find(side); it != svg.bySide.end()) return it->second;
+    return svg.bySide[side] = SmoothTexture(renderer_, LoadSvg(svg.file, side));
 }
 
 SDL_Texture* PictureCatalogue::TextureFor(std::string_view name) {
@@ -795,20 +848,15 @@ SDL_Texture* PictureCatalogue::TextureFor(std::string_view name) {
     }
     Canvas canvas(picture ? picture->width : kSide, picture ? picture->height : kSide, emoji_);
     (picture ? picture->paint : Placeholder)(canvas);
-    SDL_Surface* surface = canvas.ToSurface();
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    SDL_FreeSurface(surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
+    SDL_Texture* texture = SmoothTexture(renderer_, canvas.ToSurface());
     textures_.emplace(std::string(name), texture);
     return texture;
 }
 
 void PictureCatalogue::Draw(std::string_view name, const SDL_FRect& dest, double angleDegrees,
                             bool flipX, SDL_Color tint) {
-    SDL_Texture* texture = TextureFor(name);
+    auto svg = svgs_.find(name);
+    SDL_Texture* texture = svg != svgs_.end() ? SvgTexture(svg->second, dest) : TextureFor(name);
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
@@ -818,7 +866,8 @@ void PictureCatalogue::Draw(std::string_view name, const SDL_FRect& dest, double
 
 void WriteContactSheet(SDL_Renderer* renderer, const std::string& pngPath) {
     constexpr int kColumns = 10, kCell = 180, kPicture = 140, kLabel = 34;
-    const std::vector<std::string> names = PictureCatalogue::Names();
+    PictureCatalogue catalogue(renderer);
+    const std::vector<std::string> names = catalogue.Names();
     const int rows = int(names.size() + kColumns - 1) / kColumns;
     const int width = kColumns * kCell, height = rows * (kCell + kLabel);
 
@@ -830,27 +879,23 @@ void WriteContactSheet(SDL_Renderer* renderer, const std::string& pngPath) {
     SDL_SetRenderDrawColor(renderer, 0xF1, 0xF3, 0xF5, 0xFF);
     SDL_RenderClear(renderer);
 
-    if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
-    TTF_Font* font = TTF_OpenFont(kLabelFont, 15);
-    {
-        PictureCatalogue catalogue(renderer);
-        for (size_t i = 0; i < names.size(); ++i) {
-            const float x = float(i % kColumns * kCell), y = float(i / kColumns * (kCell + kLabel));
-            SDL_SetRenderDrawColor(renderer, 0xDE, 0xE2, 0xE6, 0xFF);
-            SDL_FRect frame{x + 4, y + 4, kCell - 8.0f, kCell + kLabel - 8.0f};
-            SDL_RenderDrawRectF(renderer, &frame);
-            catalogue.Draw(names[i], {x + (kCell - kPicture) / 2.0f, y + 14, kPicture, kPicture}, 0,
-                           false, {255, 255, 255, 255});
-            if (font == nullptr) continue;
-            SDL_Surface* text = TTF_RenderUTF8_Blended(font, names[i].c_str(), {33, 37, 41, 255});
-            if (text == nullptr) continue;
-            SDL_Texture* label = SDL_CreateTextureFromSurface(renderer, text);
-            SDL_FRect at{x + (kCell - text->w) / 2.0f, y + kCell - 4.0f, float(text->w),
-                         float(text->h)};
-            SDL_RenderCopyF(renderer, label, nullptr, &at);
-            SDL_DestroyTexture(label);
-            SDL_FreeSurface(text);
-        }
+    TTF_Font* font = TTF_OpenFont(kLabelFont, 15);  // TTF is open while the catalogue is
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float x = float(i % kColumns * kCell), y = float(i / kColumns * (kCell + kLabel));
+        SDL_SetRenderDrawColor(renderer, 0xDE, 0xE2, 0xE6, 0xFF);
+        SDL_FRect frame{x + 4, y + 4, kCell - 8.0f, kCell + kLabel - 8.0f};
+        SDL_RenderDrawRectF(renderer, &frame);
+        catalogue.Draw(names[i], {x + (kCell - kPicture) / 2.0f, y + 14, kPicture, kPicture}, 0,
+                       false, {255, 255, 255, 255});
+        if (font == nullptr) continue;
+        SDL_Surface* text = TTF_RenderUTF8_Blended(font, names[i].c_str(), {33, 37, 41, 255});
+        if (text == nullptr) continue;
+        SDL_Texture* label = SDL_CreateTextureFromSurface(renderer, text);
+        SDL_FRect at{x + (kCell - text->w) / 2.0f, y + kCell - 4.0f, float(text->w),
+                     float(text->h)};
+        SDL_RenderCopyF(renderer, label, nullptr, &at);
+        SDL_DestroyTexture(label);
+        SDL_FreeSurface(text);
     }
     if (font != nullptr) TTF_CloseFont(font);
 

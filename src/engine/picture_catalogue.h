@@ -2,27 +2,31 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace wr {
 
 // Every picture the game shows, by the name the screens use ("Egg1", "GreenFishLevel1",
-// "Present1"...). Creatures and objects come from the colour emoji font where a glyph fits; the
-// rest are drawn shapes. Each picture is painted once, on first use, into a texture of this
-// renderer and then only copied.
+// "Present1"...). A picture named NAME is drawn from the file NAME.svg of the picture folder
+// when there is one, at the size it is shown; creatures and objects without a file come from the
+// colour emoji font; the rest are drawn shapes. Each picture is painted on first use into a
+// texture of this renderer and then only copied.
 class PictureCatalogue {
   public:
-    explicit PictureCatalogue(SDL_Renderer* renderer);
+    // pictureFolder holds the NAME.svg files (by default <assets>/pictures).
+    explicit PictureCatalogue(SDL_Renderer* renderer, const std::string& pictureFolder = "");
     ~PictureCatalogue();
     PictureCatalogue(const PictureCatalogue&) = delete;
     PictureCatalogue& operator=(const PictureCatalogue&) = delete;
 
-    static bool Has(std::string_view name);
-    // All names, in catalogue order.
-    static std::vector<std::string> Names();
+    bool Has(std::string_view name) const;
+    // All names: the built-in pictures in catalogue order, then the other SVG files by name.
+    std::vector<std::string> Names() const;
 
     // Draws the picture stretched over dest (renderer pixels), turned clockwise by angleDegrees
     // about the centre of dest and mirrored left-right when flipX. tint multiplies the colours;
@@ -31,14 +35,28 @@ class PictureCatalogue {
               SDL_Color tint);
 
   private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    // An SVG picture, rasterised once for each power-of-two side it is shown at.
+    struct SvgPicture {
+        std::string file;
+        std::map<int, SDL_Texture*> bySide;
+    };
+
     SDL_Texture* TextureFor(std::string_view name);
+    SDL_Texture* SvgTexture(SvgPicture& svg, const SDL_FRect& dest);
 
     SDL_Renderer* renderer_;
+    std::unordered_map<std::string, SvgPicture, NameHash, std::equal_to<>> svgs_;
     // The colour emoji font, this catalogue's own: a font kept past the last TTF_Quit would point
     // into freed memory when the next window opens.
     TTF_Font* emoji_ = nullptr;
     bool emojiTried_ = false;
-    std::map<std::string, SDL_Texture*, std::less<>> textures_;
+    std::unordered_map<std::string, SDL_Texture*, NameHash, std::equal_to<>> textures_;
 };
 
 // Writes one PNG showing every picture of the catalogue with its name under it.

@@ -169,7 +169,7 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
         if (disabled) tint = Disabled(tint);
         if (image->sprite.empty()) {
             DrawRect(engine, object, tint);
-        } else if (PictureCatalogue::Has(image->sprite)) {
+        } else if (pictures_->Has(image->sprite)) {
             pictures_->Draw(image->sprite, dest, angle, m.Mirrored(), tint);
         } else {
             if (missingPictures_.insert(image->sprite).second)

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace wr {
@@ -81,7 +83,7 @@ class SoftwareRenderer : public testing::Test {
     }
 
     // Clears to black, draws one picture over the whole surface and returns how many pixels
-    // are no longer black, and the colour at the centre.
+    // are no longer black.
     int Painted(PictureCatalogue& catalogue, const char* name,
                 SDL_Color tint = {255, 255, 255, 255}) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -95,6 +97,9 @@ class SoftwareRenderer : public testing::Test {
         }
         return painted;
     }
+    const Uint8* Pixel(int x, int y) const {
+        return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    }
 
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -102,9 +107,9 @@ class SoftwareRenderer : public testing::Test {
 
 TEST_F(SoftwareRenderer, EveryScreenPictureIsInTheCatalogueAndPaintsSomething) {
     PictureCatalogue catalogue(renderer);
-    for (const char* name : kScreenPictures) EXPECT_TRUE(PictureCatalogue::Has(name)) << name;
+    for (const char* name : kScreenPictures) EXPECT_TRUE(catalogue.Has(name)) << name;
     std::set<std::string> seen;
-    for (const std::string& name : PictureCatalogue::Names()) {
+    for (const std::string& name : catalogue.Names()) {
         EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
         EXPECT_GT(Painted(catalogue, name.c_str()), 64 * 64 / 20) << name << " is nearly empty";
     }
@@ -112,7 +117,7 @@ TEST_F(SoftwareRenderer, EveryScreenPictureIsInTheCatalogueAndPaintsSomething) {
 
 TEST_F(SoftwareRenderer, UnknownNameDrawsAPlaceholderInsteadOfFailing) {
     PictureCatalogue catalogue(renderer);
-    EXPECT_FALSE(PictureCatalogue::Has("NoSuchPicture"));
+    EXPECT_FALSE(catalogue.Has("NoSuchPicture"));
     EXPECT_GT(Painted(catalogue, "NoSuchPicture"), 64 * 64 / 2);
 }
 
@@ -128,11 +133,67 @@ TEST_F(SoftwareRenderer, ContactSheetIsWrittenWithARowPerTenPictures) {
     WriteContactSheet(renderer, path.string());
     SDL_Surface* sheet = IMG_Load(path.string().c_str());
     ASSERT_NE(sheet, nullptr) << IMG_GetError();
-    const int rows = int(PictureCatalogue::Names().size() + 9) / 10;
+    const int rows = int(PictureCatalogue(renderer).Names().size() + 9) / 10;
     EXPECT_EQ(sheet->w, 1800);
     EXPECT_EQ(sheet->h, rows * 214);
     SDL_FreeSurface(sheet);
     std::filesystem::remove(path);
+}
+
+// A picture folder of the test's own, removed after it.
+class SvgFolder : public SoftwareRenderer {
+  protected:
+    void TearDown() override {
+        SoftwareRenderer::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    void Write(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / file) << text;
+    }
+    static std::string Square(const char* colour) {
+        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)") +
+               R"(<rect width="10" height="10" fill=")" + colour + R"("/></svg>)";
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        (std::string("wordreef-pictures-") +
+         testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(SvgFolder, AnSvgFileIsThePictureOfItsNameAndTakesThePlaceOfABuiltInOne) {
+    Write("RedSquare.svg", Square("#FF0000"));
+    Write("Crab.svg", Square("#0000FF"));
+    Write("notes.txt", Square("#00FF00"));
+    PictureCatalogue catalogue(renderer, folder.string());
+    EXPECT_TRUE(catalogue.Has("RedSquare"));
+    EXPECT_FALSE(catalogue.Has("notes"));
+    const auto names = catalogue.Names();
+    EXPECT_EQ(names.back(), "RedSquare");  // after the built-in pictures
+    EXPECT_EQ(std::count(names.begin(), names.end(), "Crab"), 1);
+
+    EXPECT_EQ(Painted(catalogue, "RedSquare"), 64 * 64);
+    EXPECT_EQ(Pixel(32, 32)[0], 255);
+    EXPECT_EQ(Pixel(32, 32)[2], 0);
+    Painted(catalogue, "Crab");
+    EXPECT_EQ(Pixel(32, 32)[0], 0);
+    EXPECT_EQ(Pixel(32, 32)[2], 255);
+}
+
+TEST_F(SvgFolder, AnSvgIsRasterisedAtTheSizeItIsShown) {
+    // Stripes one pixel wide when shown 256 pixels wide: a smaller rasterisation stretched up
+    // would have blurred them into grey.
+    std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256">)";
+    for (int x = 0; x < 256; x += 2)
+        stripes += R"(<rect x=")" + std::to_string(x) + R"(" width="1" height="256" fill="#FFF"/>)";
+    Write("Stripes.svg", stripes + "</svg>");
+    PictureCatalogue catalogue(renderer, folder.string());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    catalogue.Draw("Stripes", {0, 0, 256, 256}, 0, false, {255, 255, 255, 255});
+    SDL_RenderPresent(renderer);
+    for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 32)[0], x % 2 == 0 ? 255 : 0) << x;
 }
 
 }  // namespace
