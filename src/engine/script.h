@@ -8,10 +8,14 @@ class Driver;
 
 // Runs a line-based input script, one command a line ('#' starts a comment):
 //   wait SECONDS | frames N | tap NAME | tap-text TEXT | tap-at X Y | hold NAME SECONDS
-//   drag NAME X Y | back | type TEXT | clock MINUTES | random N... | screenshot PATH
-//   expect-screen NAME | expect-text NAME TEXT | quit
+//   drag NAME X Y | drag-onto NAME TARGET | drag-text TEXT TARGET | back | type TEXT
+//   clock MINUTES | random N... | load NAME | screenshot PATH
+//   expect-screen NAME | expect-text NAME TEXT | expect-sound ID | quit
 // X and Y are design-canvas points (origin at the centre, y up). `random` queues the whole
-// numbers that the game's next random draws return. Stops at the first command that fails,
+// numbers that the game's next random draws return. `drag-onto` drags NAME onto where TARGET
+// stands, following it as it moves; `drag-text` drags the first active, interactable object
+// whose label reads TEXT. `load` loads a screen as a button would. `expect-sound` holds when the
+// clip ID was played since the previous expect-sound. Stops at the first command that fails,
 // printing its line to `errors`. Returns 0 when every command held, else 1.
 int RunScript(Driver& driver, std::istream& script, std::ostream& errors);
 

@@ -1,0 +1,115 @@
+#include "activities/activity.h"
+
+#include "activities/activity_components.h"
+#include "aquarium/timer.h"
+#include "core/game_manager.h"
+#include "engine/clips.h"
+#include "engine/engine.h"
+
+namespace wr {
+
+const ActivityRow kFlashCards{
+    clips::kFlashCardsDirections, 6, 0.6f, true, true, "", "FlashCardQuiz"};
+const ActivityRow kMatchingShells{
+    clips::kMatchingShellsDirections, 6, 0.3f, false, true, "", "SelectThirdGame"};
+// The mermaid never locks input; its directions also speak the word before play starts.
+const ActivityRow kMermaidSpelling{clips::kMermaidDirections, 3.1, 0, false, true, "",
+                                   "SelectThirdGame"};
+const ActivityRow kTreasureChestQuiz{
+    clips::kTreasureQuizDirections, 6, 0.3f, false, false, "SelectAFish", "Aquarium"};
+const ActivityRow kQuizHidingCrab{
+    clips::kCrabQuizDirections, 3.5, 0.3f, false, false, "SelectAFish", "Aquarium"};
+
+Activity::Activity(const ActivityRow& row)
+    : directions(row.directions),
+      congrats(clips::kCongrats.begin(), clips::kCongrats.end()),
+      coinAudio(clips::kCoin),
+      tryAgain(clips::kTryAgain),
+      inputLockingTime(row.inputLockingTime),
+      loadNextScene(row.nextScene),
+      row_(row) {
+    SightWordsAudio.reserve(WordList::kWordCount);
+    for (int i = 0; i < WordList::kWordCount; ++i) SightWordsAudio.push_back(clips::WordClip(i));
+}
+
+void Activity::Awake() {
+    isLoadNextScene = true;
+    if (!CongratsCanvas)
+        if (Object* canvas = screen().Find("CongratsCanvas"))
+            CongratsCanvas = &canvas->GetOrAdd<CanvasGroup>();
+    if (CongratsCanvas) CongratsCanvas->Hide();
+    _audio = &object().GetOrAdd<AudioSource>();
+}
+
+Task Activity::PlayDirections() {
+    _audio->Play(directions);
+    co_await Wait(row_.directionsTime);
+    DirectionsDone();
+}
+
+void Activity::LockInput() {
+    _inputLocked = true;
+    StartTask(UnlockLater(inputLockingTime));
+}
+
+Task Activity::UnlockLater(float seconds) {
+    co_await Wait(seconds);
+    UnlockInput();
+}
+
+void Activity::UnlockInput() {
+    _inputLocked = false;
+}
+
+void Activity::playCongrats() {
+    if (congrats.empty()) return;
+    _audio->Play(congrats[random().Range(0, static_cast<int>(congrats.size()))]);
+}
+
+void Activity::PlayCongrats() {
+    if (CongratsCanvas) CongratsCanvas->Show();
+    if (!isLoadNextScene) return;
+    isLoadNextScene = false;
+    StartTask(CongratsSequence());
+}
+
+Task Activity::CongratsSequence() {
+    if (row_.fireworksFirst) Fireworks::PlayFireworks();
+    co_await Wait(1);
+    if (!row_.fireworksFirst) Fireworks::PlayFireworks();
+    playCongrats();
+    co_await Wait(2);
+    Leave();
+}
+
+void Activity::Leave() {
+    if (row_.stopTimer && Timer::myTimer) Timer::myTimer->StopTimer();
+    if (!row_.previousScene.empty())
+        GameManager::gm->SetPreviousScene(std::string(row_.previousScene));
+    engine().LoadScreen(loadNextScene);
+}
+
+void Activity::LoadPlayerHome() {
+    engine().LoadScreen("PlayerHome");
+}
+
+int32_t Activity::CurrentWordAt(int count) {
+    const int32_t word = GameManager::gm->CurrentWord[((count % 5) + 5) % 5];
+    return word >= 0 && word < WordList::kWordCount ? word : 0;
+}
+
+void Activity::SpeakWord(int32_t wordIndex) {
+    if (wordIndex >= 0 && wordIndex < static_cast<int32_t>(SightWordsAudio.size()))
+        _audio->Play(SightWordsAudio[wordIndex]);
+}
+
+void Activity::PayCoins(int coins) {
+    GameManager::gm->SetCoins(coins);
+    _audio->Play(coinAudio);
+    // A payment from a timed step comes after this frame's Update: show it now all the same.
+    screen().root().ForEach([](Object& o) {
+        if (auto* tracker = o.Get<CoinTracker>()) tracker->ShowCoins();
+    });
+}
+
+}  // namespace wr

@@ -1,0 +1,109 @@
+#pragma once
+// The frame every learning activity follows: the input lock, the spoken directions, asking a
+// word, paying coins, the congratulation sequence and leaving. Each activity's controller derives
+// from Activity and gives its row of kActivities; the activity's own rules are its own code.
+//
+//   class FlipFlashCardQuiz final : public Activity {
+//     public:
+//       FlipFlashCardQuiz() : Activity(kTreasureChestQuiz) {}
+//       void Awake() override { Activity::Awake(); _inputLocked = true; }
+//       void Start() override { StartTask(PlayDirections()); }
+//       void ClickedFlashCard(int cardNumber) {
+//           if (isInputLocked()) return;
+//           ... SpeakWord(CurrentWordAt(count)); playCongrats(); PayCoins(1);
+//           ... PlayCongrats();             // overlay, then once: fireworks, praise, leave
+//           LockInput();                    // UnlockInput() inputLockingTime seconds later
+//       }
+//     protected:
+//       void DirectionsDone() override { SelectSightWord(); }   // directionsTime after opening
+//   };
+//
+// The screen lays out a "CongratsCanvas" (PlaceCongratsCanvas in activity_layout.h), which the
+// frame finds by name, and a home button bound to LoadPlayerHome().
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/behaviour.h"
+#include "engine/ui.h"
+#include "words/word_list.h"
+
+namespace wr {
+
+// One activity's values in the frame.
+struct ActivityRow {
+    std::string_view directions;  // the clip spoken when the screen opens
+    double directionsTime;        // seconds from the directions to the first item
+    float inputLockingTime;       // seconds one answer locks input
+    // The flash cards fire the fireworks at once and praise 1 s later; the others do both 1 s
+    // after the overlay shows.
+    bool fireworksFirst;
+    // Leave steps: the play timer is stopped (the quizzes save instead), the previous scene is
+    // set when not empty, and `nextScene` loads.
+    bool stopTimer;
+    std::string_view previousScene;
+    std::string_view nextScene;
+};
+
+// The shells and the mermaid lead to "SelectThirdGame", where the child picks one of the two
+// quizzes: every visit then ends with a quiz that scores the words and opens the aquarium.
+// Nothing leads to "SelectSecondGame"; it is reached only by loading it by name.
+extern const ActivityRow kFlashCards;
+extern const ActivityRow kMatchingShells;
+extern const ActivityRow kMermaidSpelling;
+extern const ActivityRow kTreasureChestQuiz;
+extern const ActivityRow kQuizHidingCrab;
+
+class Activity : public Behaviour {
+  public:
+    explicit Activity(const ActivityRow& row);
+
+    std::string directions;
+    std::vector<std::string> congrats;
+    std::vector<std::string> SightWordsAudio;  // the spoken word of each word index
+    std::string coinAudio;
+    std::string tryAgain;
+    AudioSource* _audio = nullptr;
+    Ref<CanvasGroup> CongratsCanvas;
+    bool isLoadNextScene = true;
+    bool _inputLocked = false;
+    float inputLockingTime;
+    std::string loadNextScene;
+    WordList wl;
+
+    // Sets the lock; UnlockInput() clears it inputLockingTime seconds later.
+    virtual void LockInput();
+    virtual void UnlockInput();
+    bool isInputLocked() const { return _inputLocked; }
+    // One praise clip, drawn at random from `congrats`.
+    void playCongrats();
+    // Shows the overlay; the first time on a screen also fireworks, praise and, 3 s later, the
+    // leave steps. A second call only shows the overlay.
+    void PlayCongrats();
+    // The home button: leaves at once, saves nothing and leaves the play timer running.
+    void LoadPlayerHome();
+
+    // The word index of item `count`: CurrentWord[count mod 5]. A place that holds no word of
+    // the table (a hand-edited save file) reads as the first word, so no screen reads past it.
+    static int32_t CurrentWordAt(int count);
+    // Speaks the word of a word index.
+    void SpeakWord(int32_t wordIndex);
+    // Pays `coins` into the current player's record (which saves) and plays coinAudio.
+    void PayCoins(int coins);
+
+  protected:
+    void Awake() override;
+    // Plays the directions, waits directionsTime, then DirectionsDone().
+    Task PlayDirections();
+    virtual void DirectionsDone() {}
+    // After the congratulation sequence: the row's leave steps.
+    virtual void Leave();
+
+  private:
+    Task CongratsSequence();
+    Task UnlockLater(float seconds);
+    const ActivityRow& row_;
+};
+
+}  // namespace wr
