@@ -25,7 +25,7 @@ TEST(ClipIds, WordsAndLettersNameTheirFiles) {
 // A clip decoded to 16-bit mono at 22050 Hz, as the game plays it.
 struct Decoded {
     double seconds = 0, peak = 0;             // peak as a fraction of full scale
-    double leadSilence = 0, tailSilence = 0;  // seconds below -40 dB at either end
+    double leadSilence = 0, tailSilence = 0;  // seconds below -50 dB at either end
 };
 
 class AssetFolder : public testing::Test {
@@ -50,7 +50,7 @@ class AssetFolder : public testing::Test {
         if (chunk == nullptr) return false;
         const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
         const size_t n = chunk->alen / sizeof(Sint16);
-        const auto loud = [](Sint16 s) { return std::abs(s) > 32767 * 0.01; };  // -40 dB
+        const auto loud = [](Sint16 s) { return std::abs(s) > 32767 * 0.00316; };  // -50 dB
         size_t first = 0, last = n;
         while (first < n && !loud(samples[first])) ++first;
         while (last > first && !loud(samples[last - 1])) --last;
