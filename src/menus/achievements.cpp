@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 
 namespace wr {
 namespace {
@@ -49,7 +49,7 @@ void Achievements::OnPointerDrag(const PointerEvent& e) {
 }
 
 void BuildAchievementsAllWords(Screen& s) {
-    using namespace menu_ui;
+    using namespace widgets;
     Object& background = Background(s, "WaterBackground");
     Achievements& listing = background.Add<Achievements>();
     Object& label = s.Create("content", &background);
@@ -60,8 +60,12 @@ void BuildAchievementsAllWords(Screen& s) {
     text.wrap = false;
     text.align = TextAlign::Left;
     listing.content = &text;
-    BigButton(s, nullptr, "LoadPlayerHome", {-830, 430}, {200, 180}, kSand, "IconHome", "",
-              [&listing] { listing.LoadPlayerHome(); });
+    CornerButton(s,
+                 {.name = "LoadPlayerHome",
+                  .color = kSand,
+                  .picture = "IconHome",
+                  .onClick = [&listing] { listing.LoadPlayerHome(); }},
+                 Corner::TopLeft);
 }
 
 }  // namespace wr

@@ -4,9 +4,9 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "menus/achievements.h"
 #include "menus/achievements_by_list.h"
-#include "menus/menu_ui.h"
 #include "menus/parent_portal_word_lists.h"
 
 namespace wr {
@@ -43,39 +43,63 @@ void AchievementsAndBadges::Update() {
 }
 
 void BuildAchievements(Screen& s) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(s, "WaterBackground");
     AchievementsAndBadges& page = s.Create("AchievementsAndBadges").Add<AchievementsAndBadges>();
     GameManager& gm = *GameManager::gm;
 
-    BigButton(s, nullptr, "LoadPlayerHome", {-830, 430}, {200, 180}, kSand, "IconHome", "",
-              [&page] { page.LoadPlayerHome(); });
-    BoldLabel(s, nullptr, "BadgesTitle", {-340, 430}, {700, 130}, "My badges", 96, kWhite);
-    BoldLabel(s, nullptr, "ListsTitle", {500, 430}, {800, 130}, "My words", 96, kWhite);
+    CornerButton(s,
+                 {.name = "LoadPlayerHome",
+                  .color = kSand,
+                  .picture = "IconHome",
+                  .onClick = [&page] { page.LoadPlayerHome(); }},
+                 Corner::TopLeft);
+    Label(s, {.name = "BadgesTitle",
+              .at = {-340, 455},
+              .size = {700, 130},
+              .text = "My badges",
+              .fontSize = 96,
+              .color = kWhite,
+              .bold = true});
+    BigButton(s, {.name = "LoadAllWords",
+                  .at = {690, 455},
+                  .size = {420, 150},
+                  .color = kSand,
+                  .picture = "IconSpell",
+                  .word = "All my words",
+                  .onClick = [&e = s.engine()] { e.LoadScreen(kAllWordsScreen); }});
 
+    // Two rows of badges, eight and seven, each with its time below it.
+    const Grid badges{
+        .center = {0, 205}, .columns = 8, .rows = 2, .cell = {150, 150}, .gap = {50, 40}};
     for (size_t i = 0; i < AchievementsAndBadges::kBadges.size(); ++i) {
         const auto& badge = AchievementsAndBadges::kBadges[i];
-        const Vec2 at{-800.f + 185 * (i % 5), 240.f - 260 * (i / 5)};
+        const Vec2 at = badges.At(int(i));
         Object& button = s.Create(badge.name);
         button.localPosition = {at.x, at.y, 0};
-        button.size = {170, 170};
+        button.size = badges.cell;
         button.Add<Image>("Badge" + std::to_string(i + 1));
         page.badges[i] = &button.Add<Button>();
-        Label(s, nullptr, std::string(badge.name) + "Text", {at.x, at.y - 110}, {190, 50},
-              badge.caption, 36, kWhite);
+        Label(s, {.name = std::string(badge.name) + "Text",
+                  .at = {at.x, at.y - 100},
+                  .size = {200, 50},
+                  .text = std::string(badge.caption),
+                  .fontSize = 36,
+                  .color = kWhite});
     }
-    BigButton(s, nullptr, "LoadAllWords", {690, -410}, {360, 130}, kSand, "IconSpell",
-              "All my words", [&e = s.engine()] { e.LoadScreen(kAllWordsScreen); });
 
     // One button per list, coloured by how far the child has come with it.
+    const Grid lists{
+        .center = {0, -290}, .columns = 11, .rows = 3, .cell = {150, 150}, .gap = {12, 8}};
     for (int n = 1; n <= 33; ++n) {
         const std::string number = std::to_string(n);
-        const Color color = ListStatusColor(gm.GetListStatus(n));
-        const Vec2 at{150.f + 140 * ((n - 1) % 6), 290.f - 140 * ((n - 1) / 6)};
-        Object& list =
-            BigButton(s, nullptr, "LoadListAchievements" + number, at, {130, 130}, color, "",
-                      number, [&page, number] { page.LoadListAchievements(number); });
-        list.GetInChildren<Text>()->fontSize = 64;
+        BigButton(s, {.name = "LoadListAchievements" + number,
+                      .at = lists.At(n - 1),
+                      .size = lists.cell,
+                      .color = ListStatusColor(gm.GetListStatus(n)),
+                      .word = number,
+                      .fontSize = 64,
+                      .onClick = [&page, number] { page.LoadListAchievements(number); }});
     }
 }
 

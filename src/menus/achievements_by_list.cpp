@@ -2,7 +2,7 @@
 
 #include "engine/clips.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 #include "menus/parent_portal_change_fish_status.h"
 #include "menus/parent_portal_word_lists.h"
 
@@ -63,34 +63,60 @@ void AchievementsByList::Update() {
 }
 
 void BuildAchievementsByList(Screen& s) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(s, "WaterBackground");
     AchievementsByList& page = s.Create("AchievementsByList").Add<AchievementsByList>();
 
-    BigButton(s, nullptr, "BackButton", {-830, 430}, {200, 180}, kSand, "IconBack", "",
-              [&page] { page.BackButton(); });
-    BigButton(s, nullptr, "LoadPlayerHome", {-600, 430}, {200, 180}, kSand, "IconHome", "",
-              [&page] { page.LoadPlayerHome(); });
-    page.ListNumber =
-        Label(s, nullptr, "ListNumber", {0, 430}, {700, 150}, "", 110, kWhite).Get<Text>();
-    page.ListNumber->bold = true;
-    BigButton(s, nullptr, "BackOne", {-820, -40}, {200, 300}, kSea, "IconBack", "",
-              [&page] { page.BackOne(); });
-    BigButton(s, nullptr, "NextOne", {820, -40}, {200, 300}, kSea, "IconNext", "",
-              [&page] { page.NextOne(); });
+    CornerButton(s,
+                 {.name = "LoadPlayerHome",
+                  .color = kSand,
+                  .picture = "IconHome",
+                  .onClick = [&page] { page.LoadPlayerHome(); }},
+                 Corner::TopLeft);
+    CornerButton(s,
+                 {.name = "BackButton",
+                  .color = kSand,
+                  .picture = "IconBack",
+                  .onClick = [&page] { page.BackButton(); }},
+                 Corner::TopLeft, 1);
+    page.ListNumber = Label(s, {.name = "ListNumber",
+                                .at = {0, 430},
+                                .size = {700, 150},
+                                .fontSize = 110,
+                                .color = kWhite,
+                                .bold = true})
+                          .Get<Text>();
+    BigButton(s, {.name = "BackOne",
+                  .at = {-820, -40},
+                  .size = {200, 300},
+                  .color = kSea,
+                  .picture = "IconBack",
+                  .onClick = [&page] { page.BackOne(); }});
+    BigButton(s, {.name = "NextOne",
+                  .at = {820, -40},
+                  .size = {200, 300},
+                  .color = kSea,
+                  .picture = "IconNext",
+                  .onClick = [&page] { page.NextOne(); }});
 
+    const Grid rows{
+        .center = {0, -60}, .columns = 2, .rows = 5, .cell = {660, 150}, .gap = {40, 15}};
     for (int j = 0; j < 10; ++j) {
-        const float x = j < 5 ? -350 : 350, y = 270.f - 150 * (j % 5);
-        Object& card = s.Create("SayWord" + std::to_string(j));
-        card.localPosition = {x - 80, y, 0};
-        card.size = {420, 130};
-        card.Add<Image>("", kCard);
-        card.Add<Button>().onClick = [&page, j] { page.SayWord(j); };
-        page.words[j] =
-            Label(s, &card, "words" + std::to_string(j), {}, {400, 120}, "", 72).Get<Text>();
+        const Vec2 row = rows.At((j % 5) * 2 + j / 5);
+        const float left = row.x - rows.cell.x / 2;
+        Object& card = BigButton(s, {.name = "SayWord" + std::to_string(j),
+                                     .at = {left + 210, row.y},
+                                     .size = {420, 150},
+                                     .sound = "",
+                                     .onClick = [&page, j] { page.SayWord(j); }});
+        page.words[j] = Label(s, {.name = "words" + std::to_string(j),
+                                  .parent = &card,
+                                  .size = {400, 140},
+                                  .fontSize = 72})
+                            .Get<Text>();
         for (int k = 0; k < 3; ++k) {
             Object& f = s.Create("fish" + std::to_string(3 * j + k));
-            f.localPosition = {x + 180 + 75.f * k, y, 0};
+            f.localPosition = {left + 480 + 75.f * k, row.y, 0};
             f.size = {72, 72};
             page.fish[3 * j + k] = &f.Add<Image>("GreenFish");
         }

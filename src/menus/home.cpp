@@ -3,8 +3,8 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "menus/chest_drawing.h"
-#include "menus/menu_ui.h"
 #include "menus/parental_gate.h"
 #include "menus/pop_up_canvas.h"
 #include "menus/store_links.h"
@@ -75,16 +75,27 @@ Task Home::SpinStarfish(int fishNum) {
 }
 
 void BuildHome(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(screen, "MenuBackground");
-    BoldLabel(screen, nullptr, "HomeTitle", {0, 380}, {1400, 220}, "Word Reef", 170, kWhite);
+    Label(screen, {.name = "HomeTitle",
+                   .at = {0, 380},
+                   .size = {1400, 220},
+                   .text = "Word Reef",
+                   .fontSize = 170,
+                   .color = kWhite,
+                   .bold = true});
 
     Object& controller = screen.Create("Home");
     Home& home = controller.Add<Home>();
     home.coin = clips::kCoin;
 
-    BigButton(screen, nullptr, "PlayButton", {0, 40}, {620, 280}, kKelp, "IconPlay", "Play",
-              [&home] { home.PlayButton(); });
+    BigButton(screen, {.name = "PlayButton",
+                       .at = {0, 40},
+                       .size = {620, 280},
+                       .color = kKelp,
+                       .picture = "IconPlay",
+                       .word = "Play",
+                       .onClick = [&home] { home.PlayButton(); }});
 
     Object& chestButton = screen.Create("TreasureChestClicked");
     chestButton.localPosition = {-600, 10, 0};
@@ -109,20 +120,38 @@ void BuildHome(Screen& screen) {
         (n == 1 ? home.starfish1 : home.starfish2) = &star;
     }
 
-    BigButton(screen, nullptr, "ParentPortal", {-640, -400}, {440, 170}, kSand, "IconParent",
-              "Parents", [&home] { home.ParentPortal(); });
-    BigButton(screen, nullptr, "RateUsButtons", {640, -400}, {440, 170}, kSand, "Starfish",
-              "Rate us", [&home] { home.RateUsButtons(); });
+    BigButton(screen, {.name = "ParentPortal",
+                       .at = {-640, -400},
+                       .size = {440, 170},
+                       .color = kSand,
+                       .picture = "IconParent",
+                       .word = "Parents",
+                       .onClick = [&home] { home.ParentPortal(); }});
+    BigButton(screen, {.name = "RateUsButtons",
+                       .at = {640, -400},
+                       .size = {440, 170},
+                       .color = kSand,
+                       .picture = "Starfish",
+                       .word = "Rate us",
+                       .onClick = [&home] { home.RateUsButtons(); }});
 
     PopUpCanvas& popUp = PopUpCanvas::Place(
         screen,
         "Word Reef teaches 330 sight words in 33 lists. Play the games to earn coins, then spend "
         "them on fish for your own aquarium. Grown-ups can follow each child's words in the "
         "parent portal.");
-    BigButton(screen, nullptr, "InformationCanvas", {820, 420}, {160, 160}, kSea, "IconInfo", "",
-              [&popUp] { popUp.InformationCanvas(); });
-    BigButton(screen, nullptr, "ExitGameCanvas", {-820, 420}, {160, 160}, kCoral, "IconQuit", "",
-              [&popUp] { popUp.ExitGameCanvas(); });
+    CornerButton(screen,
+                 {.name = "InformationCanvas",
+                  .color = kSea,
+                  .picture = "IconInfo",
+                  .onClick = [&popUp] { popUp.InformationCanvas(); }},
+                 Corner::TopRight);
+    CornerButton(screen,
+                 {.name = "ExitGameCanvas",
+                  .color = kCoral,
+                  .picture = "IconQuit",
+                  .onClick = [&popUp] { popUp.ExitGameCanvas(); }},
+                 Corner::TopLeft);
     // Pop-ups last, so they cover the buttons.
     popUp.object().SetAsLastSibling();
     home.gate = &ParentalGate::Place(screen);

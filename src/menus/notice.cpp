@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 
 namespace wr {
 namespace {
@@ -24,7 +24,7 @@ void ShowNotice(Screen& screen, std::string_view text) {
     notice.Add<Image>("", Color{255, 244, 214, 245});
     Object& words = screen.Create("NoticeText", &notice);
     words.size = {1240, 150};
-    words.Add<Text>(std::string(text), 48, menu_ui::kInk);
+    words.Add<Text>(std::string(text), 48, widgets::kInk);
     screen.tasks().Start(HideAfter(&notice), notice.id());
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 #include "menus/parent_portal_gate.h"
 #include "menus/player_screens.h"
 
@@ -42,7 +42,7 @@ void ParentPortalSelectUser::Update() {
 }
 
 void BuildParentPortalSelectUser(Screen& s) {
-    using namespace menu_ui;
+    using namespace widgets;
     Engine& engine = s.engine();
     Background(s, "MenuBackground");
     Object& main = s.Create("MainCanvas");
@@ -50,22 +50,57 @@ void BuildParentPortalSelectUser(Screen& s) {
     mainCanvas.interactable = false;  // until the gate lets a grown-up in
     ParentPortalSelectUser& chooser = main.Add<ParentPortalSelectUser>();
 
-    BigButton(s, &main, "Home", {-790, 410}, {200, 180}, kSand, "IconHome", "",
-              [&chooser] { chooser.Home(); });
-    BoldLabel(s, &main, "ParentPortalTitle", {0, 420}, {1200, 130}, "Parent portal", 96);
-    Label(s, &main, "ParentPortalHint", {0, 300}, {1500, 80},
-          "Choose a player to see their word lists, or rename them.", 48);
+    CornerButton(s,
+                 {.name = "Home",
+                  .parent = &main,
+                  .color = kSand,
+                  .picture = std::string(kMainMenuPicture),
+                  .onClick = [&chooser] { chooser.Home(); }},
+                 Corner::TopLeft);
+    Label(s, {.name = "ParentPortalTitle",
+              .parent = &main,
+              .at = {0, 420},
+              .size = {1200, 130},
+              .text = "Parent portal",
+              .fontSize = 96,
+              .bold = true});
+    Label(s, {.name = "ParentPortalHint",
+              .parent = &main,
+              .at = {0, 300},
+              .size = {1500, 80},
+              .text = "Choose a player to see their word lists, or rename them.",
+              .fontSize = 48});
     for (int n = 1; n <= 3; ++n) {
         const std::string slot = std::to_string(n);
         const float y = 140.f - 230 * (n - 1);
-        Object& open = BigButton(s, &main, "CheckMemorySlot" + slot, {-170, y}, {900, 200}, kCard,
-                                 "", "", [&chooser, n] { chooser.CheckMemorySlot(n); });
-        Object& number = Label(s, &open, "Slot" + slot, {-350, 0}, {160, 160}, slot, 90, kWhite);
-        number.Add<Image>("", kSea);
-        Object& label = BoldLabel(s, &open, "player" + slot + "Text", {90, 0}, {680, 180}, "", 80);
+        Object& open = BigButton(s, {.name = "CheckMemorySlot" + slot,
+                                     .parent = &main,
+                                     .at = {-170, y},
+                                     .size = {900, 200},
+                                     .onClick = [&chooser, n] { chooser.CheckMemorySlot(n); }});
+        Label(s, {.name = "Slot" + slot,
+                  .parent = &open,
+                  .at = {-350, 0},
+                  .size = {160, 160},
+                  .text = slot,
+                  .fontSize = 90,
+                  .color = kWhite,
+                  .banner = kSea});
+        Object& label = Label(s, {.name = "player" + slot + "Text",
+                                  .parent = &open,
+                                  .at = {90, 0},
+                                  .size = {680, 180},
+                                  .fontSize = 80,
+                                  .bold = true});
         chooser.playerText[n - 1] = label.Get<Text>();
-        BigButton(s, &main, "EditName" + slot, {520, y}, {380, 200}, kSand, "IconSpell", "Rename",
-                  [&chooser, n] { chooser.EditName(n); });
+        BigButton(s, {.name = "EditName" + slot,
+                      .parent = &main,
+                      .at = {520, y},
+                      .size = {380, 200},
+                      .color = kSand,
+                      .picture = "IconSpell",
+                      .word = "Rename",
+                      .onClick = [&chooser, n] { chooser.EditName(n); }});
     }
     ParentPortalGate::Place(
         s, [&mainCanvas] { mainCanvas.interactable = true; },

@@ -5,7 +5,7 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 #include "menus/parent_portal_change_fish_status.h"
 #include "menus/parent_portal_gate.h"
 
@@ -26,9 +26,9 @@ std::string Lowered(std::string s) {
 
 Color ListStatusColor(const std::string& status) {
     const std::string lowered = Lowered(status);
-    return lowered == "passed"     ? menu_ui::kKelp
-           : lowered == "review"   ? menu_ui::kSand
-           : lowered == "unlocked" ? menu_ui::kSea
+    return lowered == "passed"     ? widgets::kKelp
+           : lowered == "review"   ? widgets::kSand
+           : lowered == "unlocked" ? widgets::kSea
                                    : Color{190, 200, 210, 255};
 }
 
@@ -228,7 +228,7 @@ void ParentPortalWordLists::ExportProgress() {
 
 namespace {
 
-using namespace menu_ui;
+using namespace widgets;
 
 Object& Picture(Screen& s, Object* parent, const std::string& name, Vec2 position, Vec2 size,
                 const std::string& sprite) {
@@ -239,70 +239,201 @@ Object& Picture(Screen& s, Object* parent, const std::string& name, Vec2 positio
     return o;
 }
 
-void SetFont(Object& button, float fontSize) {
-    button.GetInChildren<Text>()->fontSize = fontSize;
-}
-
 // The pop-up in which the parent sets one word's score, and the exit panel.
 void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
-    Object& info = Panel(s, nullptr, "Information", {1100, 820});
-    Object* card = info.children().back().get();
-    Label(s, card, "InformationTitle", {-40, 320}, {900, 90}, "Score of the word", 56);
-    BoldLabel(s, card, "sightWordText", {0, 200}, {1000, 140}, "", 120);
-    Label(s, card, "InformationHint", {0, 90}, {1000, 70},
-          "0: not yet known    1 to 2: learning    3: known", 40, Color{90, 90, 110, 255});
-    Object& field = s.Create("inputField", card);
-    field.localPosition = {-260, -40, 0};
-    field.size = {340, 150};
+    auto [info, card] = Panel(s, {.name = "Information", .cardSize = {1100, 820}});
+    Label(s, {.name = "InformationTitle",
+              .parent = &card,
+              .at = {-40, 320},
+              .size = {900, 90},
+              .text = "Score of the word"});
+    Label(s, {.name = "sightWordText",
+              .parent = &card,
+              .at = {0, 200},
+              .size = {1000, 140},
+              .fontSize = 120,
+              .bold = true});
+    Label(s, {.name = "InformationHint",
+              .parent = &card,
+              .at = {0, 90},
+              .size = {1000, 70},
+              .text = "0: not yet known    1 to 2: learning    3: known",
+              .fontSize = 40,
+              .color = Color{90, 90, 110, 255}});
+    Object& field = s.Create("inputField", &card);
+    field.localPosition = {-300, -40, 0};
+    field.size = {300, 150};
     field.Add<Image>("", kWhite);
     field.Add<Text>("", 96, kInk).bold = true;
     InputField& input = field.Add<InputField>();
     input.placeholder = "0 to 3";
     for (int v = 0; v <= 3; ++v)
-        SetFont(BigButton(s, card, "StatusChoice" + std::to_string(v), {40.f + 140 * v, -40},
-                          {130, 130}, kSand, "", std::to_string(v),
-                          [&input, v] { input.text = std::to_string(v); }),
-                80);
-    BigButton(s, card, "SetFishStatus", {0, -260}, {420, 170}, kKelp, "IconCheck", "Save",
-              [&popUp] { popUp.SetFishStatus(); });
-    BigButton(s, card, "InformationRedX", {470, 330}, {150, 150}, kCoral, "IconClose", "",
-              [&popUp] { popUp.InformationRedX(); });
+        BigButton(s, {.name = "StatusChoice" + std::to_string(v),
+                      .parent = &card,
+                      .at = {-40.f + 160 * v, -40},
+                      .color = kSand,
+                      .word = std::to_string(v),
+                      .fontSize = 80,
+                      .onClick = [&input, v] { input.text = std::to_string(v); }});
+    BigButton(s, {.name = "SetFishStatus",
+                  .parent = &card,
+                  .at = {0, -260},
+                  .size = {420, 170},
+                  .color = kKelp,
+                  .picture = "IconCheck",
+                  .word = "Save",
+                  .onClick = [&popUp] { popUp.SetFishStatus(); }});
+    BigButton(s, {.name = "InformationRedX",
+                  .parent = &card,
+                  .at = {460, 320},
+                  .color = kCoral,
+                  .picture = "IconClose",
+                  .onClick = [&popUp] { popUp.InformationRedX(); }});
     popUp.Information = info.Get<CanvasGroup>();
     popUp.inputField = &input;
     popUp.sightWordText = s.Find("sightWordText")->Get<Text>();
 
-    Object& exit = Panel(s, nullptr, "ExitGame", {1100, 620});
-    card = exit.children().back().get();
-    Label(s, card, "ExitGameText", {0, 140}, {1000, 160}, "Leave the parent portal?", 70);
-    BigButton(s, card, "ExitYes", {-250, -140}, {400, 180}, kKelp, "IconCheck", "Yes",
-              [&popUp] { popUp.ExitYes(); });
-    BigButton(s, card, "ExitRedX", {250, -140}, {400, 180}, kCoral, "IconClose", "No",
-              [&popUp] { popUp.ExitRedX(); });
+    auto [exit, exitCard] = Panel(s, {.name = "ExitGame", .cardSize = {1100, 620}});
+    Label(s, {.name = "ExitGameText",
+              .parent = &exitCard,
+              .at = {0, 140},
+              .size = {1000, 160},
+              .text = "Leave the parent portal?",
+              .fontSize = 70});
+    BigButton(s, {.name = "ExitYes",
+                  .parent = &exitCard,
+                  .at = {-250, -140},
+                  .size = {400, 180},
+                  .color = kKelp,
+                  .picture = "IconCheck",
+                  .word = "Yes",
+                  .onClick = [&popUp] { popUp.ExitYes(); }});
+    BigButton(s, {.name = "ExitRedX",
+                  .parent = &exitCard,
+                  .at = {250, -140},
+                  .size = {400, 180},
+                  .color = kCoral,
+                  .picture = "IconClose",
+                  .word = "No",
+                  .onClick = [&popUp] { popUp.ExitRedX(); }});
     popUp.ExitGame = exit.Get<CanvasGroup>();
 }
 
 // One picture of all 33 lists: status and known words, each a way to that list.
 void PlaceAllLists(Screen& s, ParentPortalWordLists& view) {
-    Object& panel = Panel(s, nullptr, "AllLists", {1860, 1040});
-    Object* card = panel.children().back().get();
-    BoldLabel(s, card, "AllListsTitle", {0, 440}, {1400, 100},
-              "Each list and the words known of ten", 60);
-    BigButton(s, card, "HideAllLists", {840, 440}, {150, 150}, kCoral, "IconClose", "",
-              [&view] { view.HideAllLists(); });
+    auto [panel, card] = Panel(s, {.name = "AllLists", .cardSize = {1860, 1040}});
+    Label(s, {.name = "AllListsTitle",
+              .parent = &card,
+              .at = {0, 440},
+              .size = {1400, 100},
+              .text = "Each list and the words known of ten",
+              .fontSize = 60,
+              .bold = true});
+    BigButton(s, {.name = "HideAllLists",
+                  .parent = &card,
+                  .at = {840, 440},
+                  .color = kCoral,
+                  .picture = "IconClose",
+                  .onClick = [&view] { view.HideAllLists(); }});
+    const Grid cells{
+        .center = {0, -80}, .columns = 11, .rows = 3, .cell = {150, 280}, .gap = {10, 20}};
     for (int n = 0; n < ParentPortalWordLists::kListCount; ++n) {
         const std::string number = std::to_string(n + 1);
-        const Vec2 at{-800.f + 160 * (n % 11), 220.f - 300 * (n / 11)};
-        Object& cell = BigButton(s, card, "ShowList" + number, at, {150, 280}, kWhite, "", "",
-                                 [&view, n] { view.ShowList(n + 1); });
+        Object& cell = BigButton(s, {.name = "ShowList" + number,
+                                     .parent = &card,
+                                     .at = cells.At(n),
+                                     .size = cells.cell,
+                                     .color = kWhite,
+                                     .onClick = [&view, n] { view.ShowList(n + 1); }});
         view.allListsCell[n] = cell.Get<Image>();
-        BoldLabel(s, &cell, "AllListsName" + number, {0, 100}, {150, 60}, "List " + number, 36);
+        Label(s, {.name = "AllListsName" + number,
+                  .parent = &cell,
+                  .at = {0, 100},
+                  .size = {150, 60},
+                  .text = "List " + number,
+                  .fontSize = 36,
+                  .bold = true});
         view.allListsStatus[n] =
             Picture(s, &cell, "AllListsStatus" + number, {0, 5}, {110, 110}, "Locked").Get<Image>();
-        view.allListsKnown[n] =
-            Label(s, &cell, "AllListsKnown" + number, {0, -95}, {150, 60}, "", 32).Get<Text>();
+        view.allListsKnown[n] = Label(s, {.name = "AllListsKnown" + number,
+                                          .parent = &cell,
+                                          .at = {0, -95},
+                                          .size = {150, 60},
+                                          .fontSize = 32})
+                                    .Get<Text>();
     }
     view.allListsPanel = panel.Get<CanvasGroup>();
     view.allListsPanel->Hide();
+}
+
+// The bar along the top: the way home, the player, paging through the lists, and the tools.
+void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
+    Object& bar = s.Create("TopBar", &main);
+    bar.localPosition = {0, 425, 0};
+    bar.size = {Camera::kDesignWidth, 230};
+    bar.Add<Image>("", Color{255, 255, 255, 215});
+    CornerButton(s,
+                 {.name = "LoadPlayerHome",
+                  .parent = &main,
+                  .color = kSand,
+                  .picture = "IconHome",
+                  .onClick = [&view] { view.LoadPlayerHome(); }},
+                 Corner::TopLeft);
+    view.playerNameText = Label(s, {.name = "playerNameText",
+                                    .parent = &main,
+                                    .at = {-620, 455},
+                                    .size = {300, 80},
+                                    .bold = true})
+                              .Get<Text>();
+    view.coinsText = Label(s, {.name = "coinsText",
+                               .parent = &main,
+                               .at = {-620, 385},
+                               .size = {300, 60},
+                               .fontSize = 40})
+                         .Get<Text>();
+    BigButton(s, {.name = "BackOne",
+                  .parent = &main,
+                  .at = {-380, 420},
+                  .color = kSea,
+                  .picture = "IconBack",
+                  .onClick = [&view] { view.BackOne(); }});
+    view.ListNumber = Label(s, {.name = "ListNumber",
+                                .parent = &main,
+                                .at = {-205, 420},
+                                .size = {200, 120},
+                                .fontSize = 64,
+                                .bold = true})
+                          .Get<Text>();
+    view.listStatusImage =
+        Picture(s, &main, "listStatusImage", {-45, 420}, {120, 120}, "Locked").Get<Image>();
+    BigButton(s, {.name = "NextOne",
+                  .parent = &main,
+                  .at = {95, 420},
+                  .color = kSea,
+                  .picture = "IconNext",
+                  .onClick = [&view] { view.NextOne(); }});
+    BigButton(s, {.name = "AddTwentyCoins",
+                  .parent = &main,
+                  .at = {340, 420},
+                  .size = {300, 150},
+                  .color = kSand,
+                  .picture = "Coin",
+                  .word = "+20",
+                  .onClick = [&view] { view.AddTwentyCoins(); }});
+    BigButton(s, {.name = "ShowAllLists",
+                  .parent = &main,
+                  .at = {610, 420},
+                  .size = {210, 150},
+                  .color = kKelp,
+                  .word = "All lists",
+                  .onClick = [&view] { view.ShowAllLists(); }});
+    BigButton(s, {.name = "ExportProgress",
+                  .parent = &main,
+                  .at = {835, 420},
+                  .size = {210, 150},
+                  .color = kWhite,
+                  .word = "Export",
+                  .onClick = [&view] { view.ExportProgress(); }});
 }
 
 }  // namespace
@@ -316,73 +447,79 @@ void BuildParentPortalWordLists(Screen& s) {
     ParentPortalWordLists& view = main.Add<ParentPortalWordLists>();
     PopUpCanvasChangeFishStatus& popUp = s.Create("PopUpCanvas").Add<PopUpCanvasChangeFishStatus>();
     popUp.MainCanvas = &mainCanvas;
+    PlaceTopBar(s, main, view);
 
-    Object& bar = s.Create("TopBar", &main);
-    bar.localPosition = {0, 450, 0};
-    bar.size = {Camera::kDesignWidth, 180};
-    bar.Add<Image>("", Color{255, 255, 255, 215});
-    BigButton(s, &main, "LoadPlayerHome", {-860, 450}, {160, 150}, kSand, "IconHome", "",
-              [&view] { view.LoadPlayerHome(); });
-    view.playerNameText =
-        Label(s, &main, "playerNameText", {-620, 480}, {300, 80}, "", 56).Get<Text>();
-    view.playerNameText->bold = true;
-    view.coinsText = Label(s, &main, "coinsText", {-620, 410}, {300, 60}, "", 40).Get<Text>();
-    BigButton(s, &main, "BackOne", {-380, 450}, {150, 150}, kSea, "IconBack", "",
-              [&view] { view.BackOne(); });
-    view.ListNumber = Label(s, &main, "ListNumber", {-205, 450}, {200, 120}, "", 64).Get<Text>();
-    view.ListNumber->bold = true;
-    view.listStatusImage =
-        Picture(s, &main, "listStatusImage", {-45, 450}, {120, 120}, "Locked").Get<Image>();
-    BigButton(s, &main, "NextOne", {95, 450}, {150, 150}, kSea, "IconNext", "",
-              [&view] { view.NextOne(); });
-    BigButton(s, &main, "AddTwentyCoins", {340, 450}, {300, 150}, kSand, "Coin", "+20",
-              [&view] { view.AddTwentyCoins(); });
-    BigButton(s, &main, "ShowAllLists", {610, 450}, {210, 150}, kKelp, "", "All lists",
-              [&view] { view.ShowAllLists(); });
-    BigButton(s, &main, "ExportProgress", {835, 450}, {210, 150}, kWhite, "", "Export",
-              [&view] { view.ExportProgress(); });
-
+    // Two columns of five words; each row: the word (tap to score it), its fish, and "+".
+    const Grid rows{
+        .center = {-290, -99}, .columns = 2, .rows = 5, .cell = {612, 150}, .gap = {24, 12}};
     for (int j = 0; j < 10; ++j) {
-        const float x = j < 5 ? -610 : 40, y = 270.f - 150 * (j % 5);
+        const Vec2 row = rows.At((j % 5) * 2 + j / 5);
+        const float left = row.x - rows.cell.x / 2;
         const std::string place = std::to_string(j + 1);
-        Object& word = BigButton(s, &main, "ChangeFishStatus" + place, {x - 175, y}, {290, 130},
-                                 kCard, "", "", [&popUp, j] { popUp.ChangeFishStatus(j + 1); });
+        Object& word = BigButton(s, {.name = "ChangeFishStatus" + place,
+                                     .parent = &main,
+                                     .at = {left + 130, row.y},
+                                     .size = {260, 150},
+                                     .onClick = [&popUp, j] { popUp.ChangeFishStatus(j + 1); }});
         view.words[j] =
-            Label(s, &word, "words" + std::to_string(j), {}, {270, 120}, "", 56).Get<Text>();
+            Label(s, {.name = "words" + std::to_string(j), .parent = &word, .size = {240, 140}})
+                .Get<Text>();
         for (int k = 0; k < 3; ++k)
             view.fish[3 * j + k] = Picture(s, &main, "fish" + std::to_string(3 * j + k),
-                                           {x + 10 + 68.f * k, y}, {64, 64}, "GreenFish")
+                                           {left + 299 + 62.f * k, row.y}, {60, 60}, "GreenFish")
                                        .Get<Image>();
-        SetFont(BigButton(s, &main, "AddToPracticeList" + place, {x + 255, y}, {130, 130}, kKelp,
-                          "", "+", [&view, j] { view.AddToPracticeList(j + 1); }),
-                90);
+        BigButton(s, {.name = "AddToPracticeList" + place,
+                      .parent = &main,
+                      .at = {left + 537, row.y},
+                      .color = kKelp,
+                      .word = "+",
+                      .fontSize = 90,
+                      .onClick = [&view, j] { view.AddToPracticeList(j + 1); }});
     }
 
     Object& practice = s.Create("PracticePanel", &main);
-    practice.localPosition = {665, -35, 0};
-    practice.size = {545, 800};
+    practice.localPosition = {634, -112, 0};
+    practice.size = {560, 845};
     practice.Add<Image>("", Color{255, 255, 255, 215});
-    BoldLabel(s, &practice, "PracticeTitle", {0, 330}, {520, 80}, "Practice words", 52);
+    Label(s, {.name = "PracticeTitle",
+              .parent = &practice,
+              .at = {0, 385},
+              .size = {520, 60},
+              .text = "Practice words",
+              .fontSize = 48,
+              .bold = true});
     for (int p = 0; p < 5; ++p) {
-        const float y = 225.f - 130 * p;
-        view.practiceWords[p] =
-            Label(s, &practice, "practiceWords" + std::to_string(p), {-130, y}, {260, 110}, "", 50)
-                .Get<Text>();
+        const float y = 280.f - 155 * p;
+        view.practiceWords[p] = Label(s, {.name = "practiceWords" + std::to_string(p),
+                                          .parent = &practice,
+                                          .at = {-150, y},
+                                          .size = {220, 140},
+                                          .fontSize = 50})
+                                    .Get<Text>();
         for (int k = 0; k < 3; ++k)
             view.practiceFish[3 * p + k] =
                 Picture(s, &practice, "practiceFish" + std::to_string(3 * p + k),
-                        {10 + 52.f * k, y}, {50, 50}, "GreenFish")
+                        {-10 + 52.f * k, y}, {50, 50}, "GreenFish")
                     .Get<Image>();
         view.removePracticeWord[p] =
-            BigButton(s, &practice, "RemoveWordFromPracticeList" + std::to_string(p + 1), {210, y},
-                      {110, 110}, kCoral, "IconClose", "",
-                      [&view, p] { view.RemoveWordFromPracticeList(p + 1); })
+            BigButton(s, {.name = "RemoveWordFromPracticeList" + std::to_string(p + 1),
+                          .parent = &practice,
+                          .at = {195, y},
+                          .color = kCoral,
+                          .picture = "IconClose",
+                          .onClick = [&view, p] { view.RemoveWordFromPracticeList(p + 1); }})
                 .Get<Button>();
     }
-    Label(s, &main, "WordListsHint", {0, -455}, {1880, 60},
-          "Tap a word to set its score.  + makes it a practice word.  Fish: 1 to 3 for the score.",
-          36);
-    view.exportText = Label(s, &main, "exportText", {0, -510}, {1880, 50}, "", 34).Get<Text>();
+    // The hint line also says where an export went.
+    view.exportText =
+        Label(s, {.name = "exportText",
+                  .parent = &main,
+                  .at = {-290, -517},
+                  .size = {1248, 40},
+                  .text = "Tap a word to set its score.  + makes it a practice word.  "
+                          "Fish: 1 to 3 for the score.",
+                  .fontSize = 30})
+            .Get<Text>();
 
     PlaceAllLists(s, view);
     PlaceStatusPopUp(s, popUp);

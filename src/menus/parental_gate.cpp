@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 
 namespace wr {
 namespace {
@@ -46,19 +46,33 @@ std::string NumberInWords(int n) {
 }
 
 ParentalGate& ParentalGate::Place(Screen& screen) {
-    using namespace menu_ui;
-    Object& panel = Panel(screen, nullptr, "ParentalGate", {1400, 860});
-    Object* card = &*panel.children().back();
+    using namespace widgets;
+    auto [panel, card] = Panel(screen, {.name = "ParentalGate", .cardSize = {1400, 860}});
     ParentalGate& gate = panel.Add<ParentalGate>();
 
-    BoldLabel(screen, card, "ParentalGateTitle", {-60, 330}, {1100, 120}, "For grown-ups", 80);
-    BigButton(screen, card, "ParentalGateClose", {600, 330}, {160, 160}, kCoral, "IconClose", "",
-              [&gate] { gate.Close(); });
+    Label(screen, {.name = "ParentalGateTitle",
+                   .parent = &card,
+                   .at = {-60, 330},
+                   .size = {1100, 120},
+                   .text = "For grown-ups",
+                   .fontSize = 80,
+                   .bold = true});
+    BigButton(screen, {.name = "ParentalGateClose",
+                       .parent = &card,
+                       .at = {600, 330},
+                       .size = {160, 160},
+                       .color = kCoral,
+                       .picture = "IconClose",
+                       .onClick = [&gate] { gate.Close(); }});
 
-    Object& hold = screen.Create("ParentalGateHoldStep", card);
+    Object& hold = screen.Create("ParentalGateHoldStep", &card);
     hold.Add<CanvasGroup>();
-    Label(screen, &hold, "ParentalGateHoldText", {0, 150}, {1200, 120},
-          "Hold the button for 3 seconds", 64);
+    Label(screen, {.name = "ParentalGateHoldText",
+                   .parent = &hold,
+                   .at = {0, 150},
+                   .size = {1200, 120},
+                   .text = "Hold the button for 3 seconds",
+                   .fontSize = 64});
     Object& holdButton = screen.Create("ParentalGateHold", &hold);
     holdButton.localPosition = {0, -60, 0};
     holdButton.size = {600, 220};
@@ -72,15 +86,23 @@ ParentalGate& ParentalGate::Place(Screen& screen) {
     progress.size = {kProgressWidth, 40};
     progress.Add<Image>("", kKelp);
 
-    Object& number = screen.Create("ParentalGateNumberStep", card);
+    Object& number = screen.Create("ParentalGateNumberStep", &card);
     number.Add<CanvasGroup>();
-    Label(screen, &number, "ParentalGateQuestion", {0, 150}, {1200, 140}, "", 64);
+    Label(screen, {.name = "ParentalGateQuestion",
+                   .parent = &number,
+                   .at = {0, 150},
+                   .size = {1200, 140},
+                   .fontSize = 64});
     for (int i = 0; i < 3; ++i) {
-        Object& choice = BigButton(screen, &number, "ParentalGateChoice" + std::to_string(i + 1),
-                                   {-420.f + 420.f * i, -120}, {340, 240}, kSand, "", "?",
-                                   [&gate, i] { gate.Choose(i); });
+        Object& choice = BigButton(screen, {.name = "ParentalGateChoice" + std::to_string(i + 1),
+                                            .parent = &number,
+                                            .at = {-420.f + 420.f * i, -120},
+                                            .size = {340, 240},
+                                            .color = kSand,
+                                            .word = "?",
+                                            .fontSize = 110,
+                                            .onClick = [&gate, i] { gate.Choose(i); }});
         gate.choiceTexts_[i] = choice.GetInChildren<Text>();
-        gate.choiceTexts_[i]->fontSize = 110;
     }
 
     gate.holdStep_ = hold.Get<CanvasGroup>();

@@ -5,7 +5,7 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 #include "menus/pop_up_canvas.h"
 
 namespace wr {
@@ -54,10 +54,15 @@ void SelectUserManager::CheckMemorySlot(int slot) {
 }
 
 void BuildSelectAUser(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(screen, "MenuBackground");
-    BoldLabel(screen, nullptr, "SelectAUserTitle", {0, 400}, {1500, 160}, "Who is playing?", 110,
-              kWhite);
+    Label(screen, {.name = "SelectAUserTitle",
+                   .at = {0, 400},
+                   .size = {1500, 160},
+                   .text = "Who is playing?",
+                   .fontSize = 110,
+                   .color = kWhite,
+                   .bold = true});
     Object& controller = screen.Create("SelectUserManager");
     SelectUserManager& manager = controller.Add<SelectUserManager>();
     manager.selectAPlayerAudio = clips::kSelectAPlayer;
@@ -65,18 +70,28 @@ void BuildSelectAUser(Screen& screen) {
     for (int n = 1; n <= 3; ++n) {
         const std::string slot = std::to_string(n);
         Object& button =
-            BigButton(screen, nullptr, "CheckMemorySlot" + slot, {-580.f + 580.f * (n - 1), -40},
-                      {500, 560}, kCard, "", "", [&manager, n] { manager.CheckMemorySlot(n); });
+            BigButton(screen, {.name = "CheckMemorySlot" + slot,
+                               .at = {-580.f + 580.f * (n - 1), -40},
+                               .size = {500, 560},
+                               .onClick = [&manager, n] { manager.CheckMemorySlot(n); }});
         Object& picture = screen.Create("SlotPicture" + slot, &button);
         picture.localPosition = {0, 80, 0};
         picture.size = {320, 320};
         picture.Add<Image>(kSlotPictures[n - 1]);
-        Object& label =
-            BoldLabel(screen, &button, "player" + slot + "Text", {0, -190}, {460, 140}, "", 72);
+        Object& label = Label(screen, {.name = "player" + slot + "Text",
+                                       .parent = &button,
+                                       .at = {0, -190},
+                                       .size = {460, 140},
+                                       .fontSize = 72,
+                                       .bold = true});
         *labels[n - 1] = label.Get<Text>();
     }
-    BigButton(screen, nullptr, "LoadHome", {-820, 420}, {160, 160}, kSea, "IconBack", "",
-              [&e = screen.engine()] { e.LoadScreen("Home"); });
+    CornerButton(screen,
+                 {.name = "LoadHome",
+                  .color = kSea,
+                  .picture = std::string(kMainMenuPicture),
+                  .onClick = [&e = screen.engine()] { e.LoadScreen("Home"); }},
+                 Corner::TopLeft);
     PopUpCanvas::Place(screen, "Tap your fish to play. A new player taps an empty fish.");
 }
 
@@ -127,10 +142,15 @@ void EnterName::Update() {
 }
 
 void BuildEnterName(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(screen, "MenuBackground");
-    BoldLabel(screen, nullptr, "EnterNameTitle", {0, 360}, {1500, 160}, "What is your name?", 110,
-              kWhite);
+    Label(screen, {.name = "EnterNameTitle",
+                   .at = {0, 360},
+                   .size = {1500, 160},
+                   .text = "What is your name?",
+                   .fontSize = 110,
+                   .color = kWhite,
+                   .bold = true});
     Object& controller = screen.Create("EnterName");
     EnterName& enterName = controller.Add<EnterName>();
     enterName.enterYourNameAudio = clips::kEnterYourName;
@@ -146,10 +166,19 @@ void BuildEnterName(Screen& screen) {
     input.onEndEdit = [&enterName](const std::string&) { enterName.SetPlayerName(); };
     enterName.inputField = &input;
 
-    BigButton(screen, nullptr, "SetPlayerName", {0, -200}, {480, 240}, kKelp, "IconCheck", "OK",
-              [&enterName] { enterName.SetPlayerName(); });
-    BigButton(screen, nullptr, "QuidGame", {-820, 420}, {160, 160}, kCoral, "IconQuit", "",
-              [&enterName] { enterName.QuidGame(); });
+    BigButton(screen, {.name = "SetPlayerName",
+                       .at = {0, -200},
+                       .size = {480, 240},
+                       .color = kKelp,
+                       .picture = "IconCheck",
+                       .word = "OK",
+                       .onClick = [&enterName] { enterName.SetPlayerName(); }});
+    CornerButton(screen,
+                 {.name = "QuidGame",
+                  .color = kCoral,
+                  .picture = "IconQuit",
+                  .onClick = [&enterName] { enterName.QuidGame(); }},
+                 Corner::TopLeft);
 }
 
 // ---- PlayerHome ----
@@ -194,27 +223,71 @@ void PlayerHome::Update() {
 }
 
 void BuildPlayerHome(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(screen, "MenuBackground");
     Object& controller = screen.Create("PlayerHome");
     PlayerHome& home = controller.Add<PlayerHome>();
-    Label(screen, nullptr, "PlayerHomeHello", {0, 420}, {1000, 110}, "Hello,", 80, kWhite);
-    Object& name =
-        BoldLabel(screen, nullptr, "playerNameText", {0, 300}, {1500, 160}, "", 130, kWhite);
+    Label(screen, {.name = "PlayerHomeHello",
+                   .at = {0, 420},
+                   .size = {1000, 110},
+                   .text = "Hello,",
+                   .fontSize = 80,
+                   .color = kWhite});
+    Object& name = Label(screen, {.name = "playerNameText",
+                                  .at = {0, 300},
+                                  .size = {1500, 160},
+                                  .fontSize = 130,
+                                  .color = kWhite,
+                                  .bold = true});
     home.playerNameText = name.Get<Text>();
 
-    BigButton(screen, nullptr, "PlayButton", {0, 40}, {620, 280}, kKelp, "IconPlay", "Play",
-              [&home] { home.PlayButton(); });
-    BigButton(screen, nullptr, "LoadAquarium", {-620, 40}, {460, 280}, kSea, "GreenFish", "My fish",
-              [&home] { home.LoadAquarium(); });
-    BigButton(screen, nullptr, "LoadAchievements", {620, 40}, {460, 280}, kSand, "IconTrophy",
-              "Prizes", [&home] { home.LoadAchievements(); });
-    BigButton(screen, nullptr, "SwitchUser", {-640, -380}, {440, 180}, kCard, "IconBack", "Players",
-              [&home] { home.SwitchUser(); });
-    BigButton(screen, nullptr, "ParentPortal", {0, -380}, {440, 180}, kCard, "IconParent",
-              "Parents", [&home] { home.ParentPortal(); });
-    BigButton(screen, nullptr, "QuitGame", {640, -380}, {440, 180}, kCoral, "IconQuit", "Stop",
-              [&home] { home.QuitGame(); });
+    const struct {
+        const char* name;
+        Vec2 at, size;
+        Color color;
+        const char* picture;
+        const char* word;
+        void (PlayerHome::*operation)();
+    } buttons[] = {
+        {"PlayButton", {0, 40}, {620, 280}, kKelp, "IconPlay", "Play", &PlayerHome::PlayButton},
+        {"LoadAquarium",
+         {-620, 40},
+         {460, 280},
+         kSea,
+         "GreenFish",
+         "My fish",
+         &PlayerHome::LoadAquarium},
+        {"LoadAchievements",
+         {620, 40},
+         {460, 280},
+         kSand,
+         "IconTrophy",
+         "Prizes",
+         &PlayerHome::LoadAchievements},
+        {"SwitchUser",
+         {-640, -380},
+         {440, 180},
+         kCard,
+         "IconBack",
+         "Players",
+         &PlayerHome::SwitchUser},
+        {"ParentPortal",
+         {0, -380},
+         {440, 180},
+         kCard,
+         "IconParent",
+         "Parents",
+         &PlayerHome::ParentPortal},
+        {"QuitGame", {640, -380}, {440, 180}, kCoral, "IconQuit", "Stop", &PlayerHome::QuitGame},
+    };
+    for (const auto& b : buttons)
+        BigButton(screen, {.name = b.name,
+                           .at = b.at,
+                           .size = b.size,
+                           .color = b.color,
+                           .picture = b.picture,
+                           .word = b.word,
+                           .onClick = [&home, op = b.operation] { (home.*op)(); }});
 }
 
 }  // namespace wr

@@ -5,7 +5,7 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 
 namespace wr {
 namespace {
@@ -19,23 +19,50 @@ constexpr std::array<std::string_view, 16> kAskBeforeLeaving{
 }  // namespace
 
 PopUpCanvas& PopUpCanvas::Place(Screen& screen, std::string_view information) {
-    using namespace menu_ui;
+    using namespace widgets;
     Object& canvas = screen.Create("PopUpCanvas");
     PopUpCanvas& popUp = canvas.Add<PopUpCanvas>();
 
-    Object& info = Panel(screen, &canvas, "Information", {1300, 760});
-    Object* infoCard = &*info.children().back();
-    Label(screen, infoCard, "InformationText", {0, -40}, {1000, 520}, information, 56);
-    BigButton(screen, infoCard, "InformationRedX", {560, 290}, {160, 160}, kCoral, "IconClose", "",
-              [&popUp] { popUp.InformationRedX(); });
+    Object& infoCard =
+        Panel(screen, {.name = "Information", .parent = &canvas, .cardSize = {1300, 760}}).card;
+    Label(screen, {.name = "InformationText",
+                   .parent = &infoCard,
+                   .at = {0, -40},
+                   .size = {1000, 520},
+                   .text = std::string(information)});
+    BigButton(screen, {.name = "InformationRedX",
+                       .parent = &infoCard,
+                       .at = {560, 290},
+                       .size = {160, 160},
+                       .color = kCoral,
+                       .picture = "IconClose",
+                       .onClick = [&popUp] { popUp.InformationRedX(); }});
 
-    Object& exit = Panel(screen, &canvas, "ExitGame", {1200, 700});
-    Object* exitCard = &*exit.children().back();
-    BoldLabel(screen, exitCard, "ExitGameText", {0, 150}, {1000, 200}, "Do you want to stop?", 90);
-    BigButton(screen, exitCard, "ExitYes", {-240, -130}, {400, 220}, kKelp, "IconCheck", "Yes",
-              [&popUp] { popUp.ExitYes(); });
-    BigButton(screen, exitCard, "ExitRedX", {240, -130}, {400, 220}, kCoral, "IconClose", "No",
-              [&popUp] { popUp.ExitRedX(); });
+    Object& exitCard =
+        Panel(screen, {.name = "ExitGame", .parent = &canvas, .cardSize = {1200, 700}}).card;
+    Label(screen, {.name = "ExitGameText",
+                   .parent = &exitCard,
+                   .at = {0, 150},
+                   .size = {1000, 200},
+                   .text = "Do you want to stop?",
+                   .fontSize = 90,
+                   .bold = true});
+    BigButton(screen, {.name = "ExitYes",
+                       .parent = &exitCard,
+                       .at = {-240, -130},
+                       .size = {400, 220},
+                       .color = kKelp,
+                       .picture = "IconCheck",
+                       .word = "Yes",
+                       .onClick = [&popUp] { popUp.ExitYes(); }});
+    BigButton(screen, {.name = "ExitRedX",
+                       .parent = &exitCard,
+                       .at = {240, -130},
+                       .size = {400, 220},
+                       .color = kCoral,
+                       .picture = "IconClose",
+                       .word = "No",
+                       .onClick = [&popUp] { popUp.ExitRedX(); }});
     return popUp;
 }
 

@@ -3,8 +3,8 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "menus/chest_drawing.h"
-#include "menus/menu_ui.h"
 
 namespace wr {
 
@@ -32,16 +32,26 @@ Task GetCoins::OpenChest() {
 }
 
 void BuildGetCoins(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(screen, "WaterBackground");
-    BoldLabel(screen, nullptr, "GetCoinsTitle", {0, 360}, {1500, 180}, "You got a coin!", 120,
-              kWhite);
+    Label(screen, {.name = "GetCoinsTitle",
+                   .at = {0, 360},
+                   .size = {1500, 180},
+                   .text = "You got a coin!",
+                   .fontSize = 120,
+                   .color = kWhite,
+                   .bold = true});
     Object& coin = screen.Create("Coin");
     coin.localPosition = {-300, -20, 0};
     coin.size = {320, 320};
     coin.Add<Image>("Coin");
-    Object& text = BoldLabel(screen, nullptr, "coinsText", {180, -20}, {560, 240}, "", 160, kSand);
-    text.Get<Text>()->align = TextAlign::Left;
+    Object& text = Label(screen, {.name = "coinsText",
+                                  .at = {180, -20},
+                                  .size = {560, 240},
+                                  .fontSize = 160,
+                                  .color = kSand,
+                                  .bold = true,
+                                  .align = TextAlign::Left});
     GetCoins& controller = screen.Create("GetCoins").Add<GetCoins>();
     controller.coinsText = text.Get<Text>();
 }
@@ -70,7 +80,7 @@ Task OpenTreasureChest::OpenChest() {
 }
 
 void BuildOpenTreasureChest(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(screen, "SandBackground");
     Object& chest = screen.Create("chest");
     chest.localPosition = {0, -40, 0};

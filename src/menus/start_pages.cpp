@@ -3,7 +3,7 @@
 #include "aquarium/timer.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 
 namespace wr {
 
@@ -36,25 +36,44 @@ Task LandingPage::LoadMainMenu() {
 }
 
 void BuildQuillfenPage(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Timer::Place(screen.engine());
     Background(screen, "").Get<Image>()->color = Color{24, 38, 78, 255};
     Object& quill = screen.Create("QuillfenLogo");
     quill.localPosition = {0, 120, 0};
     quill.size = {360, 360};
     quill.Add<Image>("Octopus");
-    BoldLabel(screen, nullptr, "QuillfenName", {0, -170}, {1400, 180}, "Quillfen", 150, kWhite);
-    Label(screen, nullptr, "QuillfenLine", {0, -300}, {1400, 90},
-          "made with care for young readers", 56, Color{190, 210, 255, 255});
+    Label(screen, {.name = "QuillfenName",
+                   .at = {0, -170},
+                   .size = {1400, 180},
+                   .text = "Quillfen",
+                   .fontSize = 150,
+                   .color = kWhite,
+                   .bold = true});
+    Label(screen, {.name = "QuillfenLine",
+                   .at = {0, -300},
+                   .size = {1400, 90},
+                   .text = "made with care for young readers",
+                   .color = Color{190, 210, 255, 255}});
     screen.Create("QuillfenPage").Add<QuillfenPage>().quillfenGiggle = clips::kSplash;
 }
 
 void BuildLandingPage(Screen& screen) {
-    using namespace menu_ui;
+    using namespace widgets;
     Background(screen, "WaterBackground");
-    BoldLabel(screen, nullptr, "LandingTitle", {0, 200}, {1700, 260}, "Word Reef", 220, kWhite);
-    Label(screen, nullptr, "LandingLine", {0, 20}, {1600, 110}, "Read words, grow your aquarium",
-          72, kWhite);
+    Label(screen, {.name = "LandingTitle",
+                   .at = {0, 200},
+                   .size = {1700, 260},
+                   .text = "Word Reef",
+                   .fontSize = 220,
+                   .color = kWhite,
+                   .bold = true});
+    Label(screen, {.name = "LandingLine",
+                   .at = {0, 20},
+                   .size = {1600, 110},
+                   .text = "Read words, grow your aquarium",
+                   .fontSize = 72,
+                   .color = kWhite});
     const char* const fish[] = {"GreenFish", "Turtle", "Seahorse", "Crab"};
     for (int i = 0; i < 4; ++i) {
         Object& f = screen.Create("LandingFish" + std::to_string(i + 1));
