@@ -3,15 +3,19 @@
 #include "activities/activity.h"
 #include "activities/activity_components.h"
 #include "engine/engine.h"
-#include "menus/menu_ui.h"
+#include "engine/widgets.h"
 
 namespace wr {
 
-using namespace menu_ui;
+using namespace widgets;
 
 Object& PlaceHomeButton(Screen& screen, Activity& activity) {
-    return BigButton(screen, nullptr, "LoadPlayerHome", {-820, 420}, {180, 180}, kSand, "IconHome",
-                     "", [&activity] { activity.LoadPlayerHome(); });
+    return CornerButton(screen,
+                        {.name = "LoadPlayerHome",
+                         .color = kSand,
+                         .picture = "IconHome",
+                         .onClick = [&activity] { activity.LoadPlayerHome(); }},
+                        Corner::TopLeft);
 }
 
 Object& PlaceCoinTracker(Screen& screen) {
@@ -23,22 +27,33 @@ Object& PlaceCoinTracker(Screen& screen) {
     coin.localPosition = {-85, 0, 0};
     coin.size = {110, 110};
     coin.Add<Image>("Coin");
-    Label(screen, &tracker, "coinText", {60, 0}, {170, 120}, "0", 80, kWhite).Get<Text>()->bold =
-        true;
+    Label(screen, {.name = "coinText",
+                   .parent = &tracker,
+                   .at = {60, 0},
+                   .size = {170, 120},
+                   .text = "0",
+                   .fontSize = 80,
+                   .color = kWhite,
+                   .bold = true});
     tracker.Add<CoinTracker>();
     return tracker;
 }
 
 Object& PlaceCongratsCanvas(Screen& screen) {
-    Object& canvas = Panel(screen, nullptr, "CongratsCanvas", {1100, 620});
-    Object& card = *canvas.children().back();
+    auto [canvas, card] = Panel(screen, {.name = "CongratsCanvas", .cardSize = {1100, 620}});
     for (float x : {-330.f, 0.f, 330.f}) {
         Object& star = screen.Create("CongratsStar", &card);
         star.localPosition = {x, x == 0 ? 160.f : 120.f, 0};
         star.size = {220, 220};
         star.Add<Image>("PassedList");
     }
-    BoldLabel(screen, &card, "CongratsText", {0, -170}, {1000, 200}, "Great job!", 130, kInk);
+    Label(screen, {.name = "CongratsText",
+                   .parent = &card,
+                   .at = {0, -170},
+                   .size = {1000, 200},
+                   .text = "Great job!",
+                   .fontSize = 130,
+                   .bold = true});
 
     Object& fireworks = screen.Create("Fireworks");
     constexpr Vec2 kBursts[] = {{-620, 220}, {600, 260}, {-380, -300}, {660, -220}, {0, 380}};
