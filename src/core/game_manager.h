@@ -78,6 +78,8 @@ class GameManager {
     void UpdatePlayerWordStatus(int32_t index, int32_t amountDecreaseIncrease);
     int32_t GetPracticeWord(int32_t index) { return currentUser->GetPracticeWord(index); }
     void SetPracticeWord(int32_t i, int32_t index) { currentUser->SetPracticeWord(i, index); }
+    bool AddPracticeWord(int32_t index) { return currentUser->AddPracticeWord(index); }
+    void RemovePracticeWord(int32_t place) { currentUser->RemovePracticeWord(place); }
     std::string GetListStatus(int32_t listNum) { return currentUser->GetListStatus(listNum); }
     // Only to "review" or "passed", and never for a "locked" list.
     void SetListStatus(int32_t listNum, const std::string& newStatus);

@@ -119,6 +119,29 @@ const std::vector<int32_t>& User::GetPracticeWords() {
     return PracticeWords();
 }
 
+bool User::AddPracticeWord(int32_t index) {
+    std::vector<int32_t>& slots = PracticeWords();
+    if (slots.at(kPracticeWordCount - 1) != -1) {
+        DevLog().Line("Practice List is Full");
+        return false;
+    }
+    // Only the slots before the first free one count: a word further on may come in twice.
+    const auto free = std::find(slots.begin(), slots.end(), -1);
+    if (std::find(slots.begin(), free, index) == free) *free = index;
+    return true;
+}
+
+void User::RemovePracticeWord(int32_t place) {
+    std::vector<int32_t>& slots = PracticeWords();
+    for (int k = place; k <= kPracticeWordCount; ++k) {
+        if (k == kPracticeWordCount || slots.at(k) == -1) {
+            slots.at(k - 1) = -1;
+            return;
+        }
+        slots.at(k - 1) = slots[k];
+    }
+}
+
 std::string User::GetListStatus(int32_t listNum) {
     return Lists().at(listNum - 1);
 }

@@ -61,6 +61,13 @@ class User {
     void SetPracticeWord(int32_t i, int32_t index);
     void SetPracticeWords(int32_t one, int32_t two, int32_t three, int32_t four, int32_t five);
     const std::vector<int32_t>& GetPracticeWords();
+    // The parent's choice of practice words. `index` goes into the first free slot unless one
+    // before it holds the word already; while the fifth slot is taken nothing changes and the log
+    // says "Practice List is Full". False when refused so.
+    bool AddPracticeWord(int32_t index);
+    // Takes out the word at `place` (1 to 5): the words after it move up one place and the last
+    // filled slot becomes free.
+    void RemovePracticeWord(int32_t place);
 
     // List progression: statuses "unlocked", "locked", "passed", "review".
     std::string GetListStatus(int32_t listNum);

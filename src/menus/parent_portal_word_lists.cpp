@@ -112,36 +112,12 @@ void ParentPortalWordLists::AddToPracticeList(int32_t WordNum) {
 }
 
 void ParentPortalWordLists::CheckPracticeWord(int32_t wordIndex) {
-    GameManager& gm = *GameManager::gm;
     log().Line("Check Practice word index for " + std::to_string(wordIndex));
-    if (gm.GetPracticeWord(4) != -1) {
-        log().Line("Practice List is Full");
-        return;
-    }
-    std::array<int32_t, 5> read{};
-    for (int i = 0; i < 5; ++i) {
-        read[i] = gm.GetPracticeWord(i);
-        if (read[i] != -1) continue;
-        const bool already =
-            std::find(read.begin(), read.begin() + i, wordIndex) != read.begin() + i;
-        if (i == 0 || !already) {
-            gm.SetPracticeWord(i, wordIndex);
-            break;
-        }
-    }
-    UpdateList();
+    if (GameManager::gm->AddPracticeWord(wordIndex)) UpdateList();
 }
 
 void ParentPortalWordLists::RemoveWordFromPracticeList(int32_t pracNum) {
-    GameManager& gm = *GameManager::gm;
-    for (int k = pracNum; k <= 5; ++k) {
-        if (k == 5 || gm.GetPracticeWord(k) == -1) {
-            gm.SetPracticeWord(k - 1, -1);
-            break;
-        }
-        nextPracticeWordIndex = gm.GetPracticeWord(k);
-        gm.SetPracticeWord(k - 1, nextPracticeWordIndex);
-    }
+    GameManager::gm->RemovePracticeWord(pracNum);
     UpdateList();
 }
 

@@ -75,7 +75,7 @@ class ParentPortalWordLists final : public Behaviour {
     void Awake() override;
     void Update() override;
 
-    int32_t wordStatus = 0, practiceWordIndex = 0, nextPracticeWordIndex = 0;
+    int32_t wordStatus = 0, practiceWordIndex = 0;
 
   private:
     void CheckPracticeWord(int32_t index);

@@ -100,6 +100,36 @@ TEST_F(UserTest, PracticeWordsAndPlayTime) {
     EXPECT_EQ(Saves(), 0);
 }
 
+TEST_F(UserTest, PracticeWordsAreAddedOnceAndRemovedWithTheRestMovingUp) {
+    const struct {
+        const char* what;
+        std::vector<int32_t> before;
+        int32_t add, remove;  // a word index to add, or else a place to remove
+        std::vector<int32_t> after;
+    } cases[] = {
+        {"the first", {-1, -1, -1, -1, -1}, 12, 0, {12, -1, -1, -1, -1}},
+        {"a word already there", {12, 40, -1, -1, -1}, 40, 0, {12, 40, -1, -1, -1}},
+        {"a new word", {12, 40, -1, -1, -1}, 7, 0, {12, 40, 7, -1, -1}},
+        {"a full list", {1, 2, 3, 4, 5}, 9, 0, {1, 2, 3, 4, 5}},
+        {"place 2", {12, 40, 7, -1, -1}, -1, 2, {12, 7, -1, -1, -1}},
+        {"place 5 of five", {1, 2, 3, 4, 5}, -1, 5, {1, 2, 3, 4, -1}},
+        {"place 1 of five", {1, 2, 3, 4, 5}, -1, 1, {2, 3, 4, 5, -1}},
+    };
+    for (const auto& c : cases) {
+        User& player = Player(1);
+        const auto& b = c.before;
+        player.SetPracticeWords(b[0], b[1], b[2], b[3], b[4]);
+        fake.log.Clear();
+        const bool full = b[4] != -1;
+        if (c.add >= 0)
+            EXPECT_EQ(player.AddPracticeWord(c.add), !full) << c.what;
+        else
+            player.RemovePracticeWord(c.remove);
+        EXPECT_EQ(player.GetPracticeWords(), c.after) << c.what;
+        EXPECT_EQ(fake.log.Contains("Practice List is Full"), full && c.add >= 0) << c.what;
+    }
+}
+
 TEST_F(UserTest, AddedCoinsStopAtTheEndsOf32Bits) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();

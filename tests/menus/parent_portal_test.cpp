@@ -81,39 +81,6 @@ TEST_F(WordListsTest, WordsShowTheirScoreAsFish) {
     EXPECT_EQ(FishShown("practiceFish", 2), 0);
 }
 
-struct PracticeCase {
-    const char* what;
-    std::vector<int> before;
-    int list;
-    const char* tap;
-    std::vector<int> after;
-};
-
-TEST_F(WordListsTest, PracticeWordsAreAddedOnceAndRemovedWithTheRestMovingUp) {
-    const PracticeCase cases[] = {
-        {"word 3 of list 2", {-1, -1, -1, -1, -1}, 2, "AddToPracticeList3", {12, -1, -1, -1, -1}},
-        {"a word already there",
-         {12, 40, -1, -1, -1},
-         5,
-         "AddToPracticeList1",
-         {12, 40, -1, -1, -1}},
-        {"a new word", {12, 40, -1, -1, -1}, 1, "AddToPracticeList8", {12, 40, 7, -1, -1}},
-        {"a full list", {1, 2, 3, 4, 5}, 1, "AddToPracticeList10", {1, 2, 3, 4, 5}},
-        {"place 2", {12, 40, 7, -1, -1}, 1, "RemoveWordFromPracticeList2", {12, 7, -1, -1, -1}},
-        {"place 5 of five", {1, 2, 3, 4, 5}, 1, "RemoveWordFromPracticeList5", {1, 2, 3, 4, -1}},
-        {"place 1 of five", {1, 2, 3, 4, 5}, 1, "RemoveWordFromPracticeList1", {2, 3, 4, 5, -1}},
-    };
-    for (const PracticeCase& c : cases) {
-        SetPracticeSlots(c.before);
-        GoToList(c.list);
-        h.log.Clear();
-        h.Tap(c.tap);
-        EXPECT_EQ(PracticeSlots(), c.after) << c.what;
-        EXPECT_EQ(h.log.Contains("Practice List is Full"), c.before[4] != -1 && c.tap[0] == 'A')
-            << c.what;
-    }
-}
-
 TEST_F(WordListsTest, PracticeWordsShowOnTheViewAfterAnEdit) {
     GoToList(2);
     h.Tap("AddToPracticeList3");
