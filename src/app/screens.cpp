@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "aquarium/aquarium.h"
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
 #include "menus/parent_portal_screens.h"
@@ -10,6 +11,7 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterEngineDemo(registry);
     RegisterMenuScreens(registry);
     RegisterPortalScreens(registry);
+    RegisterAquariumScreens(registry);
 }
 
 }  // namespace wr

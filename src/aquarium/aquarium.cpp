@@ -1,0 +1,374 @@
+#include "aquarium/aquarium.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "aquarium/decor.h"
+#include "aquarium/fish_swim_aquarium.h"
+#include "aquarium/timer.h"
+#include "core/game_manager.h"
+#include "engine/engine.h"
+
+namespace wr {
+namespace {
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::shared_ptr<RewardFish> MakeFish(FishClass c, std::string n, int32_t cost, int32_t um,
+                                     DateTime dt, DateTime ct) {
+    switch (c) {
+        case FishClass::Common:
+            return std::make_shared<CommonFish>(std::move(n), cost, um, dt, ct);
+        case FishClass::Popular:
+            return std::make_shared<PopularFish>(std::move(n), cost, um, dt, ct);
+        case FishClass::Rare:
+            return std::make_shared<RareFish>(std::move(n), cost, um, dt, ct);
+        case FishClass::UltraRare:
+            return std::make_shared<UltraRareFish>(std::move(n), cost, um, dt, ct);
+        case FishClass::Legendary:
+            break;
+    }
+    return std::make_shared<LegendaryFish>(std::move(n), cost, um, dt, ct);
+}
+
+// The object and every object below it face as drawn.
+void ResetRotation(Object& o) {
+    o.ForEach([](Object& part) {
+        part.localAngle = 0;
+        part.turned = false;
+    });
+}
+
+// The second picture of a fish copy, in tree order: its thought bubble.
+Image* ThoughtBubble(Object& fish) {
+    int seen = 0;
+    Image* bubble = nullptr;
+    fish.ForEach([&](Object& part) {
+        if (Image* image = part.Get<Image>(); image && ++seen == 2 && !bubble) bubble = image;
+    });
+    return bubble;
+}
+
+}  // namespace
+
+Aquarium* Aquarium::a = nullptr;
+
+Aquarium::~Aquarium() {
+    if (a == this) a = nullptr;
+}
+
+int32_t Aquarium::Setting(std::string_view name) const {
+    auto it = settings.find(name);
+    return it == settings.end() ? 0 : it->second;
+}
+
+int32_t Aquarium::Count(std::string_view counter) const {
+    auto it = counters.find(counter);
+    return it == counters.end() ? 0 : it->second;
+}
+
+void Aquarium::Awake() {
+    a = this;
+    for (const ShopEntry& e : ShopEntries()) {
+        settings.emplace(e.price.name, e.price.value);
+        if (!e.minutes.name.empty()) settings.emplace(e.minutes.name, e.minutes.value);
+        counters[std::string(e.counter)] = 0;
+    }
+    for (const Species& s : AllSpecies()) {
+        settings.emplace(s.cost.name, s.cost.value);
+        settings.emplace(s.minutes.name, s.minutes.value);
+    }
+    if (algae) algae->localScale = {0, 0, 0};  // the tank is clean
+    FindHighestLevelPassed();
+    SetLimits();
+    for (const ShopEntry& e : ShopEntries())
+        if (Text* cost = panels[std::string(e.operation)].cost.get())
+            cost->text = std::to_string(Setting(e.price.name));
+    myRewards = GameManager::gm->GetPlayer()->GetRewards();
+    for (const auto& r : myRewards) CountAndPlace(r);
+    UpdateLockIcons();
+    ShowCoins();
+}
+
+void Aquarium::ShowCoins() {
+    const int32_t coins = GameManager::gm->GetCoins();
+    if (coins != shownCoins_ && coinsText) coinsText->text = std::to_string(coins);
+    shownCoins_ = coins;
+}
+
+void Aquarium::FindHighestLevelPassed() {
+    highestLevelPassed = 0;
+    while (highestLevelPassed < User::kListCount &&
+           GameManager::gm->GetListStatus(highestLevelPassed + 1) == "passed")
+        ++highestLevelPassed;
+}
+
+void Aquarium::SetLimits() {
+    const int32_t L = highestLevelPassed;
+    limits["maxCommonFish"] = std::min(6 + L, 12);
+    limits["maxPopularFish"] = L < 7 ? 0 : std::min(L - 4, 9);
+    limits["maxRareFish"] = L < 14 ? 0 : std::min(L - 12, 8);
+    limits["maxUltraRareFish"] = L < 21 ? 0 : std::min(L - 20, 7);
+    limits["maxLegendaryFish"] = L < 28 ? 0 : L - 27;
+    limits["maxFishFood"] = kMaxFishFood;
+}
+
+void Aquarium::CountAndPlace(const std::shared_ptr<Reward>& r) {
+    const std::string name = r->GetName();
+    const std::string_view kind = r->ClassName();
+    if (auto fishClass = FishClassNamed(kind)) {
+        if (!SpeciesOfAnyName(name)) return;  // an unknown fish is not counted either
+        ++counters[std::string(InfoOf(*fishClass).counter)];
+        Instantiate(static_cast<const RewardFish&>(*r));
+    } else if (kind == "SwimmingDecor") {
+        if (Contains(name, "Decor Submarine"))
+            ++counters["numDecorSubmarine"];
+        else if (Contains(name, "Decor Pirate Ship"))
+            ++counters["numDecorPirateShip"];
+    } else if (kind == "RewardDecor") {
+        const auto& decor = static_cast<const RewardDecor&>(*r);
+        if (Contains(name, "Daily Treasure Chest")) {
+            ++counters["numDailyTreasure"];
+            if (name == "Daily Treasure Chest")
+                InstantiateDailyTreasure(name, decor.GetCost(), decor.GetUpdateMinutes(),
+                                         decor.GetCreateDateTime(), decor.GetUpdateStartTime(),
+                                         decor.GetMyX(), decor.GetMyY());
+            else
+                Instantiate(decor);
+            return;
+        }
+        for (const DecorKind& k : DecorKinds()) {
+            if (!Contains(name, k.contained)) continue;
+            ++counters[std::string(k.counter)];
+            Instantiate(decor);
+            return;
+        }
+    }
+}
+
+// ---- The panel ----
+
+void Aquarium::UpdateLockIcons() {
+    const int32_t C = GameManager::gm->GetCoins();
+    const int32_t L = highestLevelPassed;
+    for (const ShopEntry& e : ShopEntries()) {
+        const int32_t P = Setting(e.price.name), N = e.unlock, owned = Count(e.counter);
+        const std::string pass = "Pass Word List " + std::to_string(N);
+        std::string reason;
+        if (e.family == Family::Decoration) {
+            if (C >= P && L >= N && owned == 0)
+                reason = "";
+            else if (owned >= 1)
+                reason = "Already Own";
+            else if (L < N)
+                reason = pass;
+            else
+                reason = "Not enough coins";
+        } else {
+            // The random common fish and the food need no passed list (N is 0), so the same
+            // order of tests serves every fish entry and the food.
+            const int32_t limit = limits[std::string(e.limit)];
+            if (L < N)
+                reason = pass;
+            else if (C >= P && owned < limit)
+                reason = "";
+            else if (owned >= limit)
+                reason = "Max: " + std::to_string(limit);
+            else
+                reason = "Not enough coins";
+        }
+        ShowEntry(e, reason);
+    }
+}
+
+void Aquarium::ShowEntry(const ShopEntry& e, const std::string& reason) {
+    EntryPanel& p = panels[std::string(e.operation)];
+    const bool available = reason.empty();
+    if (Object* lock = p.lock.get()) lock->localScale = available ? Vec3{} : Vec3{1, 1, 1};
+    if (Button* button = p.button.get()) button->interactable = available;
+    if (Text* info = p.info.get())
+        info->text = !available                 ? reason
+                     : e.family == Family::Food ? "Count: " + std::to_string(Count(e.counter))
+                                                : "";
+    if (Image* picture = p.reason.get()) {
+        picture->sprite = reason == "Not enough coins"  ? "Coin"
+                          : reason == "Already Own"     ? "IconCheck"
+                          : reason.starts_with("Pass ") ? "PassedList"
+                                                        : "";
+        picture->enabled = !picture->sprite.empty();
+    }
+}
+
+// ---- Buying ----
+
+void Aquarium::Buy(const ShopEntry& e) {
+    switch (e.family) {
+        case Family::Decoration:
+            return BuyDecoration(e);
+        case Family::Food:
+            return BuyFishFood(e);
+        case Family::Species:
+        case Family::RandomClass:
+            return BuyFish(e);
+    }
+}
+
+void Aquarium::BuyDecoration(const ShopEntry& e) {
+    GameManager& gm = *GameManager::gm;
+    const int32_t price = Setting(e.price.name);
+    int32_t& owned = counters[std::string(e.counter)];
+    if (gm.GetCoins() < price || owned > 0) return;
+    x = random().Range(300, 1800);
+    y = random().Range(-300, -200);
+    ++owned;
+    try {
+        gm.SetCoins(-price);
+        auto record = std::make_shared<RewardDecor>(std::string(e.creates[0]), price,
+                                                    Setting(e.minutes.name), x, y);
+        gm.AddReward(record);
+        Instantiate(*record);
+    } catch (const std::exception& error) {
+        log().Line(error.what());
+    }
+    gm.Save();
+    UpdateLockIcons();
+}
+
+void Aquarium::BuyFish(const ShopEntry& e) {
+    GameManager& gm = *GameManager::gm;
+    const int32_t price = Setting(e.price.name);
+    int32_t& owned = counters[std::string(e.counter)];
+    if (gm.GetCoins() < price || owned >= limits[std::string(e.limit)]) return;
+    Clock& clock = engine().clock();
+    std::shared_ptr<RewardFish> record;
+    if (e.family == Family::Species) {
+        const Species& s = *SpeciesNamed(e.creates[0]);
+        ++owned;
+        gm.SetCoins(-price);
+        const DateTime start = clock.Now();
+        record = MakeFish(s.fishClass, std::string(s.egg), price, Setting(e.minutes.name), start,
+                          clock.Now());
+        gm.AddReward(record);
+        Instantiate(*record);
+    } else {
+        gm.SetCoins(-price);
+        const Species& s = *SpeciesNamed(e.creates[random().Range(1, 3) - 1]);
+        const DateTime start = clock.Now();
+        record = MakeFish(s.fishClass, std::string(s.egg), Setting(s.cost.name),
+                          Setting(s.minutes.name), start, clock.Now());
+        gm.AddReward(record);
+        Instantiate(*record);
+        ++owned;
+    }
+    gm.Save();
+    UpdateLockIcons();
+}
+
+void Aquarium::BuyFishFood(const ShopEntry& e) {
+    GameManager& gm = *GameManager::gm;
+    const int32_t price = Setting(e.price.name);
+    int32_t& bought = counters[std::string(e.counter)];
+    if (gm.GetCoins() < price || bought >= limits[std::string(e.limit)]) return;
+    ++bought;
+    try {
+        gm.SetCoins(-price);
+    } catch (const std::exception& error) {
+        log().Line(error.what());
+    }
+    gm.Save();
+    UpdateLockIcons();
+}
+
+// ---- Placing ----
+
+void Aquarium::Instantiate(const RewardFish& r) {
+    const std::string name = r.GetName();
+    const Species* s = SpeciesOfAnyName(name);
+    if (!FishClassNamed(r.ClassName()) || !s) return;
+    Object& copy = screen().Place(fishPrefab200x200, *AddFishParent);
+    copy.localScale = {1, 1, 1};
+    Image* picture = copy.Get<Image>();
+    Image* bubble = ThoughtBubble(copy);
+    FishSwimAquarium& fish = *copy.Get<FishSwimAquarium>();
+    if (name == s->name || name == s->hungry) {
+        picture->sprite = s->grownPicture;
+        x = random().Range(300, 1800);
+        y = random().Range(-300, 300);
+        copy.localPosition = {float(x), float(y), 10};
+        fish.TransferReward(r);
+        fish.upDownRange = s->upDownRange;
+        fish.moveSpeed = s->moveSpeed;
+        if (s->horizontalAllowed) fish.horizontalAllowed = *s->horizontalAllowed;
+        if (s->grownSize) copy.size = *s->grownSize;
+        if (Timer::myTimer->GetIsFishHungry()) {
+            fish.rewardFish->SetName(std::string(s->hungry));
+            bubble->sprite = "HungryThought";
+            bubble->object().localScale = {1, 1, 1};
+            if (s->name == "Orange Jellyfish") bubble->object().localPosition = {0, 110, 0};
+        } else {
+            fish.rewardFish->SetName(std::string(s->name));
+            bubble->object().localScale = {0, 0, 0};
+        }
+    } else {
+        x = random().Range(300, 1800);
+        y = random().Range(-300, -200);
+        copy.localPosition = {float(x), float(y), 10};
+        picture->sprite = s->eggPicture;
+        if (s->eggHasGrownSize) copy.size = *s->grownSize;
+        fish.TransferReward(r);
+        fish.upDownRange = 0;
+        fish.moveSpeed = 0;
+        bubble->sprite = "BuildTime";
+        ResetRotation(copy);
+    }
+}
+
+void Aquarium::Instantiate(const RewardDecor& r) {
+    const std::string name = r.GetName();
+    const bool building = Contains(name, "Build");
+    std::string picture = "Present1";
+    if (!building) {
+        const int gemDraw = name == "Decor Gems" ? random().Range(0, 4) : 0;
+        picture = std::string(FinishedDecorPicture(name, gemDraw));
+        if (picture.empty()) return;
+    }
+    Object& copy = screen().Place(decorPrefabPlaceholder, *AddFishParent);
+    GenericPrefab = copy.Get<DecorRecord>();
+    copy.localScale = {1, 1, 1};
+    copy.Get<Image>()->sprite = picture;
+    x = r.GetMyX();
+    y = r.GetMyY();
+    copy.localPosition = {float(x), float(y), 10};
+    GenericPrefab->record.TransferInfo(name, r.GetCost(), r.GetUpdateMinutes(),
+                                       r.GetCreateDateTime(), r.GetUpdateStartTime(), x, y);
+    if (building) ResetRotation(copy);
+}
+
+void Aquarium::InstantiateDailyTreasure(const std::string& n, int32_t c, int32_t m, DateTime cdt,
+                                        DateTime upt, int32_t chestX, int32_t chestY) {
+    Object& copy = screen().Place(dailyTreasureDecorPlaceholder, *AddFishParent);
+    DailyTreasurePrefab = copy.Get<DecorRecord>();
+    copy.Get<Decor>()->TransferReward(n, c, m, cdt, upt, chestX, chestY);
+    copy.localScale = {1, 1, 1};
+    copy.localPosition = {float(chestX), float(chestY), 10};
+    DailyTreasurePrefab->record.TransferInfo(n, c, m, cdt, upt, chestX, chestY);
+}
+
+// ---- Leaving ----
+
+void Aquarium::LoadPlayerHome() {
+    engine().LoadScreen("PlayerHome");
+}
+
+void Aquarium::LoadNextGame() {
+    engine().LoadScreen("SelectFirstGame");
+}
+
+void Aquarium::Update() {
+    if (input().backPressed()) LoadPlayerHome();
+    ShowCoins();
+}
+
+}  // namespace wr

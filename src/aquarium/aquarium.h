@@ -1,0 +1,108 @@
+#pragma once
+// The aquarium screen's controller: the shop (prices, limits, what the panel shows, the buy
+// operations) and the tank (every reward record of the player placed as a fish or decoration).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "aquarium/catalogue.h"
+#include "core/reward.h"
+#include "engine/behaviour.h"
+#include "engine/screen.h"
+#include "engine/ui.h"
+
+namespace wr {
+
+// The record a fish object of the tank carries: a copy of the player's stored record, which it
+// finds again by the creation time.
+class CarriedFish final : public RewardFish {
+  public:
+    std::string_view ClassName() const override { return "RewardFish"; }
+};
+struct FishRecord final : Component {
+    CarriedFish record;
+};
+struct DecorRecord final : Component {
+    RewardDecor record;
+};
+
+class Aquarium final : public Behaviour {
+  public:
+    // The controller of the open aquarium screen; null while none is open.
+    static Aquarium* a;
+
+    // What one shop entry shows: bound when the screen is laid out.
+    struct EntryPanel {
+        Ref<Object> lock;  // the lock overlay, shown at scale 1, hidden at scale 0
+        Ref<Text> info;
+        Ref<Button> button;
+        Ref<Text> cost;
+        Ref<Image> reason;  // the lock's reason as a picture: a coin, the list badge...
+    };
+
+    // Prices and minutes by their setting names ("CommonFishCostAmt"), from the catalogue's
+    // defaults; a screen may change them before it opens.
+    std::map<std::string, int32_t, std::less<>> settings;
+    // How many of each kind the player owns ("numCommonFish", "numDecorCoral", "numFishFood"),
+    // and the limits ("maxCommonFish", ..., "maxFishFood"). Rebuilt at every opening.
+    std::map<std::string, int32_t, std::less<>> counters;
+    std::map<std::string, int32_t, std::less<>> limits;
+    int32_t highestLevelPassed = 0;
+    static constexpr int32_t kMaxFishFood = 40;
+
+    // Screen elements and templates, set by the layout.
+    Object* AddFishParent = nullptr;
+    Object* algae = nullptr;
+    Ref<Text> coinsText;
+    std::map<std::string, EntryPanel, std::less<>> panels;  // by buy operation
+    Template fishPrefab200x200;
+    Template decorPrefabPlaceholder;
+    Template dailyTreasureDecorPlaceholder;
+    // The record components of the decoration and of the chest placed last.
+    Ref<DecorRecord> GenericPrefab;
+    Ref<DecorRecord> DailyTreasurePrefab;
+    int32_t x = 0, y = 0;  // the position used by the last placement or purchase
+    std::vector<std::shared_ptr<Reward>> myRewards;
+
+    int32_t Setting(std::string_view name) const;
+    int32_t Count(std::string_view counter) const;
+
+    // The entry's buy operation ("BuyCommonFish"...); the shop's buttons call it.
+    void Buy(const ShopEntry& entry);
+    void UpdateLockIcons();
+
+    void Instantiate(const RewardFish& r);
+    void Instantiate(const RewardDecor& r);
+    void InstantiateDailyTreasure(const std::string& n, int32_t c, int32_t m, DateTime cdt,
+                                  DateTime upt, int32_t x, int32_t y);
+    void LoadPlayerHome();
+    void LoadNextGame();
+
+    void Awake() override;
+    void Update() override;
+    ~Aquarium() override;
+
+  private:
+    void FindHighestLevelPassed();
+    void SetLimits();
+    void CountAndPlace(const std::shared_ptr<Reward>& r);
+    void BuyDecoration(const ShopEntry& e);
+    void BuyFish(const ShopEntry& e);
+    void BuyFishFood(const ShopEntry& e);
+    void ShowEntry(const ShopEntry& e, const std::string& reason);
+    // The coin count of the bar, kept up with every change (a chest's payout too).
+    void ShowCoins();
+    int32_t shownCoins_ = -1;
+};
+
+// The clip that says aloud why a shop entry is locked, from the text its info label shows.
+std::string ReasonClip(std::string_view reason);
+
+// Lays out the screen "Aquarium".
+void BuildAquarium(Screen& screen);
+void RegisterAquariumScreens(ScreenRegistry& registry);
+
+}  // namespace wr

@@ -1,0 +1,248 @@
+// The layout of the screen "Aquarium": the wide tank in its scrolling view, the bar with the
+// home and next buttons and the coin count, and the shop panel with one card per entry.
+#include <algorithm>
+
+#include "aquarium/aquarium.h"
+#include "aquarium/decor.h"
+#include "aquarium/fish_swim_aquarium.h"
+#include "aquarium/timer.h"
+#include "core/game_manager.h"
+#include "engine/clips.h"
+#include "engine/engine.h"
+#include "menus/menu_screens.h"
+#include "menus/menu_ui.h"
+
+namespace wr {
+namespace {
+
+using namespace menu_ui;
+
+// The tank in its own coordinates: x from 0 (the left wall) to kTankWidth, y up from the
+// middle of the water; the screen shows kScreenWidth of it at a time.
+constexpr float kTankWidth = 3000;
+constexpr float kScreenWidth = Camera::kDesignWidth;
+constexpr float kTankBottom = -20;  // where the tank's y = 0 stands on the screen
+
+// Shop cards: two rows, scrolled sideways.
+constexpr Vec2 kCardSize{280, 330};
+constexpr float kColumn = 300, kShopViewWidth = 1500;
+
+Object& Picture(Screen& s, Object* parent, std::string_view name, Vec2 at, Vec2 size,
+                std::string_view picture) {
+    Object& o = s.Create(name, parent);
+    o.localPosition = {at.x, at.y, 0};
+    o.size = size;
+    o.Add<Image>(std::string(picture));
+    return o;
+}
+
+Object& Zone(Screen& s, Object& tank, std::string_view tag, Vec2 at, Vec2 size) {
+    Object& zone = s.Create(tag, &tank);
+    zone.SetTag(tag);
+    zone.localPosition = {at.x, at.y, 10};
+    zone.Add<BoxCollider>(size).isTrigger = true;
+    return zone;
+}
+
+// A label below a fish or decoration: its countdown, "Done" or "Open".
+void CountDownLabel(Object& o, float above) {
+    Object& label = o.screen().Create("countDownText", &o);
+    label.localPosition = {0, above, 0};
+    label.size = {260, 70};
+    Text& text = label.Add<Text>("", 54, kWhite);
+    text.bold = true;
+    text.wrap = false;
+}
+
+void FishTemplate(Object& fish) {
+    fish.SetName("SmallFish");
+    fish.SetTag("SmallFish");
+    fish.size = {200, 200};
+    fish.Add<Image>("GreenFishLevel1");
+    fish.Add<CircleCollider>(75);
+    fish.Add<RigidBody>(RigidBody::Type::Kinematic);
+    fish.Add<CanvasGroup>();
+    fish.Add<FishRecord>();
+    fish.Add<FishSwimAquarium>();
+    CountDownLabel(fish, 125);
+    Object& bubble = fish.screen().Create("ThoughtBubble", &fish);
+    bubble.localPosition = {85, 95, 0};
+    bubble.size = {120, 120};
+    bubble.Add<Image>("HungryThought");
+}
+
+void DecorParts(Object& decor) {
+    decor.size = {240, 240};
+    decor.Add<CircleCollider>(110);
+    decor.Add<CanvasGroup>();
+    decor.Add<DecorRecord>();
+    decor.Add<Decor>();
+    CountDownLabel(decor, 150);
+}
+
+void DecorTemplate(Object& decor) {
+    decor.SetName("Decor");
+    decor.Add<Image>("Present1");
+    DecorParts(decor);
+}
+
+void ChestTemplate(Object& chest) {
+    chest.SetName("DailyTreasureChest");
+    chest.Add<Image>("TreasureChest");
+    chest.Add<Animator>();
+    DecorParts(chest);
+}
+
+// Speaks why a locked card cannot be bought, for a child who cannot read its label yet.
+class LockedEntryVoice final : public Behaviour {
+  public:
+    LockedEntryVoice(const ShopEntry& entry, Aquarium& aquarium)
+        : entry_(entry), aquarium_(aquarium) {}
+    void OnPointerDown(const PointerEvent&) override {}
+    void OnPointerUp(const PointerEvent&) override {
+        const Aquarium::EntryPanel& p = aquarium_.panels.at(std::string(entry_.operation));
+        if (p.button->interactable || !p.lock || p.lock->localScale.x == 0) return;
+        engine().audio().Play(ReasonClip(p.info->text));
+    }
+
+  private:
+    const ShopEntry& entry_;
+    Aquarium& aquarium_;
+};
+
+void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e, int place) {
+    const Vec2 at{-kShopViewWidth / 2 + kColumn / 2 + kColumn * float(place / 2),
+                  place % 2 == 0 ? 175.f : -175.f};
+    Object& card = BigButton(s, &content, e.operation, at, kCardSize, kCard, "", "",
+                             [&aquarium, &e] { aquarium.Buy(e); });
+    card.Add<LockedEntryVoice>(e, aquarium);
+    const std::string prefix(e.prefix);
+    if (e.family == Family::RandomClass) {
+        // A surprise: either of the class's two fish.
+        Picture(s, &card, prefix + "Picture", {-55, 70}, {150, 150},
+                SpeciesNamed(e.creates[0])->grownPicture);
+        Picture(s, &card, prefix + "Picture2", {55, 30}, {150, 150},
+                SpeciesNamed(e.creates[1])->grownPicture);
+    } else {
+        Picture(s, &card, prefix + "Picture", {0, 55}, {190, 190}, e.picture);
+    }
+    Picture(s, &card, prefix + "CostCoin", {-70, -85}, {64, 64}, "Coin");
+    Object& cost = BoldLabel(s, &card, e.CostName(), {30, -85}, {150, 70}, "", 56);
+    cost.Get<Text>()->align = TextAlign::Left;
+
+    Object& lock = s.Create(e.LockName(), &card);
+    lock.size = kCardSize;
+    lock.Add<Image>("", Color{20, 30, 60, 110});
+    Picture(s, &lock, prefix + "LockIcon", {-90, 115}, {90, 90}, "Locked");
+    Object& reason = Picture(s, &lock, prefix + "LockReason", {90, 115}, {90, 90}, "");
+
+    Object& info = Label(s, &card, e.InfoName(), {0, -140}, {270, 50}, "", 30, kInk);
+    info.Get<Text>()->bold = true;
+    aquarium.panels[std::string(e.operation)] = {&lock, info.Get<Text>(), card.Get<Button>(),
+                                                 cost.Get<Text>(), reason.Get<Image>()};
+}
+
+Object& ShopPanel(Screen& s, Aquarium& aquarium) {
+    Object& panel = Panel(s, nullptr, "ShopPanel", {1820, 960});
+    panel.Get<CanvasGroup>()->Hide();
+    Object& card = *s.Find("ShopPanelCard");
+    card.localPosition = {0, -40, 0};
+    Picture(s, &card, "ShopTitleCoin", {-120, 400}, {90, 90}, "Coin");
+    BoldLabel(s, &card, "ShopTitle", {40, 400}, {300, 100}, "Shop", 80);
+    BigButton(s, &card, "CloseShop", {820, 390}, {150, 150}, kCoral, "IconClose", "",
+              [&panel] { panel.Get<CanvasGroup>()->Hide(); });
+
+    Object& view = s.Create("ShopScroll", &card);
+    view.localPosition = {0, -40, 0};
+    view.size = {kShopViewWidth, 720};
+    ScrollView& scroll = view.Add<ScrollView>();
+    Object& content = s.Create("ShopContent", &view);
+    scroll.content = &content;
+    const int columns = int(ShopEntries().size() + 1) / 2;
+    scroll.minX = std::min(0.f, kShopViewWidth - kColumn * float(columns));
+    scroll.maxX = 0;
+    int place = 0;
+    for (const ShopEntry& e : ShopEntries()) ShopCard(s, content, aquarium, e, place++);
+
+    // Big arrows page through the cards: a small finger on a card would press it, not scroll.
+    auto page = [&scroll](float by) {
+        scroll.content->localPosition.x =
+            std::clamp(scroll.content->localPosition.x + by, scroll.minX, scroll.maxX);
+    };
+    BigButton(s, &card, "ShopLeft", {-835, -40}, {150, 300}, kSea, "IconBack", "",
+              [page] { page(5 * kColumn); });
+    BigButton(s, &card, "ShopRight", {835, -40}, {150, 300}, kSea, "IconNext", "",
+              [page] { page(-5 * kColumn); });
+    return panel;
+}
+
+}  // namespace
+
+std::string ReasonClip(std::string_view reason) {
+    if (reason == "Already Own") return "voice/shop-already-own";
+    if (reason.starts_with("Max: ")) return "voice/shop-max";
+    if (reason.starts_with("Pass Word List "))
+        return "voice/shop-pass-list-" + std::string(reason.substr(15));
+    return "voice/shop-not-enough-coins";
+}
+
+void BuildAquarium(Screen& s) {
+    if (!Timer::myTimer) Timer::Place(s.engine());  // the hunger clock, if no screen made it
+    Background(s, "WaterBackground");
+
+    Object& tankView = s.Create("AquariumCanvasGroup");
+    tankView.SetTag("AquariumCanvasGroup");
+    tankView.size = {Camera::kDesignWidth, Camera::kDesignHeight};
+    ScrollView& scroll = tankView.Add<ScrollView>();
+    Object& content = s.Create("TankContent", &tankView);
+    scroll.content = &content;
+    scroll.minX = kScreenWidth - kTankWidth;
+    scroll.maxX = 0;
+    const float left = -kScreenWidth / 2;  // the tank's x = 0 on the content
+    Picture(s, &content, "TankWater", {left + kTankWidth / 2, 0},
+            {kTankWidth, Camera::kDesignHeight}, "WaterBackground");
+    Picture(s, &content, "TankSand", {left + kTankWidth / 2, -440}, {kTankWidth, 240},
+            "SandBackground");
+
+    Object& holder = s.Create("AddFishParent", &content);
+    holder.localPosition = {left, kTankBottom, 0};
+    Zone(s, holder, "SideOfTank", {-60, 0}, {120, 1400});
+    Zone(s, holder, "SideOfTank", {kTankWidth + 60, 0}, {120, 1400});
+    Zone(s, holder, "TopOfTank", {kTankWidth / 2, 450}, {kTankWidth + 400, 100});
+    Zone(s, holder, "BottomOfTank", {kTankWidth / 2, -450}, {kTankWidth + 400, 100});
+
+    Object& algae = Picture(s, &content, "algae", {left + kTankWidth / 2, 0},
+                            {kTankWidth, Camera::kDesignHeight}, "Algae");
+    algae.Add<CanvasGroup>().interactable = false;
+
+    Object& controller = s.Create("Aquarium");
+    Aquarium& aquarium = controller.Add<Aquarium>();
+    aquarium.AddFishParent = &holder;
+    aquarium.algae = &algae;
+    aquarium.fishPrefab200x200 = FishTemplate;
+    aquarium.decorPrefabPlaceholder = DecorTemplate;
+    aquarium.dailyTreasureDecorPlaceholder = ChestTemplate;
+
+    BigButton(s, nullptr, "LoadPlayerHome", {-860, 450}, {160, 150}, kSand, "IconHome", "",
+              [&aquarium] { aquarium.LoadPlayerHome(); });
+    Object& coins = s.Create("CoinCount");
+    coins.localPosition = {-560, 450, 0};
+    coins.size = {340, 130};
+    coins.Add<Image>("", Color{255, 255, 255, 200});
+    Picture(s, &coins, "CoinCountCoin", {-105, 0}, {100, 100}, "Coin");
+    Object& count = BoldLabel(s, &coins, "coinsText", {55, 0}, {210, 110}, "", 72);
+    count.Get<Text>()->align = TextAlign::Left;
+    aquarium.coinsText = count.Get<Text>();
+    Object& shop =
+        BigButton(s, nullptr, "OpenShop", {560, 450}, {340, 150}, kSand, "Coin", "Shop", {});
+    BigButton(s, nullptr, "LoadSelectFirstGame", {860, 450}, {160, 150}, kKelp, "IconPlay", "",
+              [&aquarium] { aquarium.LoadNextGame(); });
+    Object& panel = ShopPanel(s, aquarium);
+    shop.Get<Button>()->onClick = [&panel] { panel.Get<CanvasGroup>()->Show(); };
+}
+
+void RegisterAquariumScreens(ScreenRegistry& registry) {
+    registry.Add("Aquarium", ForCurrentPlayer(BuildAquarium));
+}
+
+}  // namespace wr

@@ -1,0 +1,281 @@
+// The shop: limits by lists passed, what each entry shows, and buying.
+#include <filesystem>
+#include <stdexcept>
+
+#include "aquarium/aquarium_fixture.h"
+
+namespace wr {
+namespace {
+
+using Json = AquariumFixture::Json;
+
+struct ShopTest : AquariumFixture {
+    void OpenWith(int passed, int32_t coins, const std::vector<Json>& rewards = {}) {
+        Player(passed, coins, rewards);
+        Open("Aquarium");
+    }
+    std::string Info(std::string_view operation) {
+        return TextOf(EntryNamed(operation)->InfoName());
+    }
+    bool Locked(std::string_view operation) {
+        const Aquarium::EntryPanel& p = aquarium().panels.at(std::string(operation));
+        EXPECT_EQ(p.lock->localScale.x == 1, !p.button->interactable) << operation;
+        return !p.button->interactable;
+    }
+    std::vector<Json> Fish(int n, std::string_view name = "Green Fish Egg") {
+        std::vector<Json> fish;
+        for (int i = 0; i < n; ++i) fish.push_back(Record("CommonFish", name));
+        return fish;
+    }
+};
+
+TEST_F(ShopTest, LimitsGrowWithTheListsPassedInARow) {
+    struct Case {
+        int passed, common, popular, rare, ultraRare, legendary;
+    };
+    const Case cases[] = {{0, 6, 0, 0, 0, 0},   {6, 12, 0, 0, 0, 0},  {7, 12, 3, 0, 0, 0},
+                          {13, 12, 9, 0, 0, 0}, {14, 12, 9, 2, 0, 0}, {20, 12, 9, 8, 0, 0},
+                          {21, 12, 9, 8, 1, 0}, {27, 12, 9, 8, 7, 0}, {28, 12, 9, 8, 7, 1},
+                          {33, 12, 9, 8, 7, 6}};
+    for (const Case& c : cases) {
+        OpenWith(c.passed, 0);
+        const auto& limits = aquarium().limits;
+        EXPECT_EQ(aquarium().highestLevelPassed, c.passed);
+        EXPECT_EQ(limits.at("maxCommonFish"), c.common) << c.passed;
+        EXPECT_EQ(limits.at("maxPopularFish"), c.popular) << c.passed;
+        EXPECT_EQ(limits.at("maxRareFish"), c.rare) << c.passed;
+        EXPECT_EQ(limits.at("maxUltraRareFish"), c.ultraRare) << c.passed;
+        EXPECT_EQ(limits.at("maxLegendaryFish"), c.legendary) << c.passed;
+        EXPECT_EQ(limits.at("maxFishFood"), 40);
+    }
+}
+
+TEST_F(ShopTest, APassedListAfterAGapOrAListInReviewDoesNotCount) {
+    Player(5, 0);
+    gm.SetListStatus(7, "passed");
+    gm.SetListStatus(8, "passed");
+    Open("Aquarium");
+    EXPECT_EQ(aquarium().highestLevelPassed, 5);
+    Player(3, 0);
+    gm.SetListStatus(2, "review");
+    Open("Aquarium");
+    EXPECT_EQ(aquarium().highestLevelPassed, 1);
+}
+
+TEST_F(ShopTest, EachEntryShowsWhyItCannotBeBought) {
+    struct Case {
+        int passed;
+        int32_t coins;
+        int commonFish;  // common fish eggs owned
+        bool ownsCoral;
+        std::string_view entry, info;
+    };
+    const Case cases[] = {
+        {0, 30, 0, false, "BuyCommonFish", ""},
+        {0, 30, 0, false, "BuyFishFood", "Count: 0"},
+        {0, 30, 0, false, "BuyDailyTreasure", "Pass Word List 1"},
+        {0, 30, 0, false, "BuyValentineBear", "Pass Word List 1"},
+        {0, 30, 0, false, "BuyPopularFish", "Pass Word List 7"},
+        {0, 0, 0, false, "BuyCommonFish", "Not enough coins"},
+        {0, 0, 0, false, "BuyFishFood", "Not enough coins"},
+        {5, 1000, 0, false, "BuyDecorMagnifyingGlass", ""},
+        {5, 1000, 0, false, "BuyDecorWithBubbles", ""},
+        {5, 1000, 0, false, "BuyDecorCupcakeHouse", "Pass Word List 6"},
+        {5, 1000, 0, false, "BuySpinWheel", "Pass Word List 6"},
+        {6, 10, 12, false, "BuyCommonFish", "Max: 12"},
+        {0, 100, 6, false, "BuyCommonFish", "Max: 6"},
+        {10, 1000, 0, false, "BuyGreenFish", "Pass Word List 11"},
+        {10, 1000, 0, false, "BuyCommonFish", ""},
+        {11, 100, 0, false, "BuyGreenFish", "Not enough coins"},
+        {11, 1000, 12, false, "BuyGreenFish", "Max: 12"},
+        {9, 10, 0, true, "BuyDecorCoral", "Already Own"},
+        {9, 10, 0, false, "BuyDecorCoral", "Not enough coins"},
+        {32, 100000, 0, false, "BuyOctopus", "Pass Word List 33"},
+        {33, 100000, 0, false, "BuyOctopus", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<Json> rewards = Fish(c.commonFish);
+        if (c.ownsCoral) rewards.push_back(Record("RewardDecor", "Decor Coral"));
+        OpenWith(c.passed, c.coins, rewards);
+        EXPECT_EQ(Info(c.entry), c.info) << c.entry << " with " << c.passed << " lists";
+        EXPECT_EQ(Locked(c.entry), !c.info.empty() && !c.info.starts_with("Count"));
+    }
+}
+
+TEST_F(ShopTest, WithEveryListPassedOnlyCoinsAndCountsLockAnEntry) {
+    OpenWith(33, 100000);
+    for (const ShopEntry& e : ShopEntries()) EXPECT_FALSE(Locked(e.operation)) << e.operation;
+    OpenWith(33, 0);
+    for (const ShopEntry& e : ShopEntries()) EXPECT_EQ(Info(e.operation), "Not enough coins");
+}
+
+TEST_F(ShopTest, CostLabelsShowThePricesAndStayAfterAPurchase) {
+    OpenWith(1, 100);
+    for (const ShopEntry& e : ShopEntries())
+        EXPECT_EQ(TextOf(e.CostName()), std::to_string(e.price.value)) << e.operation;
+    EXPECT_EQ(TextOf("CommonFishCost"), "30");
+    EXPECT_EQ(TextOf("DecorPirateShipCost"), "500");
+    Buy("BuyValentineBear");
+    EXPECT_EQ(TextOf("ValentineBearCost"), "40");
+    EXPECT_EQ(Info("BuyValentineBear"), "Already Own");
+    EXPECT_EQ(Info("BuyDailyTreasure"), "");  // 60 coins left
+}
+
+TEST_F(ShopTest, ADecorationIsBoughtOnceAtADrawnPlaceAndSaved) {
+    OpenWith(9, 240);
+    fake.random.PushInt(1799);
+    fake.random.PushInt(-201);
+    Buy("BuyDecorCoral");
+    Buy("BuyDecorCoral");  // owned now: nothing happens
+    EXPECT_EQ(gm.GetCoins(), 120);
+    EXPECT_EQ(aquarium().Count("numDecorCoral"), 1);
+    const auto stored = Stored(1)->GetRewards();
+    ASSERT_EQ(stored.size(), 1u);
+    const Reward& coral = *stored[0];
+    EXPECT_EQ(coral.ClassName(), "RewardDecor");
+    EXPECT_EQ(coral.GetName(), "Decor Coral Build");
+    EXPECT_EQ(coral.GetCost(), 120);
+    EXPECT_EQ(coral.GetUpdateMinutes(), 30);
+    EXPECT_EQ(coral.myX, 1799);
+    EXPECT_EQ(coral.myY, -201);
+    EXPECT_GE(coral.GetUpdateStartTime().ticks, coral.GetCreateDateTime().ticks);
+    ASSERT_EQ(InTank("Decor").size(), 1u);
+    EXPECT_EQ(InTank("Decor")[0]->localPosition, (Vec3{1799, -201, 10}));
+    EXPECT_EQ(InTank("Decor")[0]->Get<Image>()->sprite, "Present1");
+}
+
+TEST_F(ShopTest, CoinsEqualToThePriceBuyAndLeaveNothing) {
+    OpenWith(0, 30);
+    Buy("BuyCommonFish");
+    EXPECT_EQ(gm.GetCoins(), 0);
+    EXPECT_EQ(StoredNames().size(), 1u);
+    EXPECT_EQ(Info("BuyCommonFish"), "Not enough coins");
+    Buy("BuyCommonFish");
+    EXPECT_EQ(StoredNames().size(), 1u);
+}
+
+TEST_F(ShopTest, ARandomFishStoresItsSpeciesValuesAndTheDrawPicksTheSpecies) {
+    struct Case {
+        std::string_view entry;
+        int draw;
+        std::string_view cls, name;
+        int32_t cost, minutes;
+    };
+    const Case cases[] = {
+        {"BuyCommonFish", 1, "CommonFish", "Green Fish Egg", 120, 60},
+        {"BuyCommonFish", 2, "CommonFish", "Orange Jellyfish Egg", 120, 60},
+        {"BuyPopularFish", 1, "PopularFish", "Yellow Teal Tang Egg", 360, 120},
+        {"BuyPopularFish", 2, "PopularFish", "Starfish Egg", 360, 120},
+        {"BuyRareFish", 1, "RareFish", "Crab Egg", 750, 360},
+        {"BuyRareFish", 2, "RareFish", "Turtle Egg", 750, 360},
+        {"BuyUltraRareFish", 1, "UltraRareFish", "Seahorse Egg", 1800, 720},
+        {"BuyUltraRareFish", 2, "UltraRareFish", "Octopus Egg", 1800, 720},
+        {"BuyLegendaryFish", 1, "LegendaryFish", "Dolphin Egg", 1000, 1080},
+        {"BuyLegendaryFish", 2, "LegendaryFish", "Stingray Egg", 1000, 1080},
+    };
+    for (const Case& c : cases) {
+        OpenWith(33, 5000);
+        fake.random.PushInt(c.draw);
+        Buy(c.entry);
+        const auto rewards = gm.GetPlayer()->GetRewards();
+        ASSERT_EQ(rewards.size(), 1u) << c.entry;
+        const Reward& r = *rewards[0];
+        EXPECT_EQ(r.ClassName(), c.cls);
+        EXPECT_EQ(r.GetName(), c.name);
+        EXPECT_EQ(r.GetCost(), c.cost) << c.name;
+        EXPECT_EQ(r.GetUpdateMinutes(), c.minutes) << c.name;
+        EXPECT_EQ(gm.GetCoins(), 5000 - EntryNamed(c.entry)->price.value);
+        EXPECT_EQ(r.myX, 0);
+        EXPECT_GE(r.GetCreateDateTime().ticks, r.GetUpdateStartTime().ticks);
+        EXPECT_EQ(Stored(1)->GetRewards().size(), 1u);  // saved
+    }
+}
+
+TEST_F(ShopTest, EveryNamedSpeciesIsBoughtAsItsEgg) {
+    for (const ShopEntry& e : ShopEntries()) {
+        if (e.family != Family::Species) continue;
+        OpenWith(33, 5000);
+        Buy(e.operation);
+        const auto rewards = gm.GetPlayer()->GetRewards();
+        ASSERT_EQ(rewards.size(), 1u) << e.operation;
+        const Species& s = *SpeciesNamed(e.creates[0]);
+        EXPECT_EQ(rewards[0]->GetName(), s.egg);
+        EXPECT_EQ(rewards[0]->ClassName(), InfoOf(s.fishClass).className);
+        EXPECT_EQ(rewards[0]->GetCost(), e.price.value);
+        EXPECT_EQ(rewards[0]->GetUpdateMinutes(), s.minutes.value);
+        EXPECT_EQ(aquarium().Count(e.counter), 1);
+        ASSERT_EQ(InTank("SmallFish").size(), 1u);
+        EXPECT_EQ(InTank("SmallFish")[0]->Get<Image>()->sprite, s.eggPicture);
+    }
+}
+
+TEST_F(ShopTest, TheNamedCommonFishShareTheRandomEntrysRoom) {
+    OpenWith(13, 5000, Fish(11));
+    Buy("BuyGreenFish");
+    EXPECT_EQ(aquarium().Count("numCommonFish"), 12);
+    EXPECT_EQ(Info("BuyCommonFish"), "Max: 12");
+    EXPECT_EQ(Info("BuyJellyFish"), "Max: 12");
+    const int32_t coins = gm.GetCoins();
+    Buy("BuyJellyFish");
+    Buy("BuyCommonFish");
+    EXPECT_EQ(gm.GetCoins(), coins);
+    EXPECT_EQ(StoredNames().size(), 12u);
+}
+
+TEST_F(ShopTest, FoodStopsAtFortyPortionsAVisit) {
+    OpenWith(0, 100);
+    for (int i = 0; i < 41; ++i) Buy("BuyFishFood");
+    EXPECT_EQ(gm.GetCoins(), 60);
+    EXPECT_EQ(Info("BuyFishFood"), "Max: 40");
+    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_EQ(Stored(1)->GetCoins(), 60);
+    Open("Aquarium");
+    EXPECT_EQ(Info("BuyFishFood"), "Count: 0");
+    Buy("BuyFishFood");
+    EXPECT_EQ(Info("BuyFishFood"), "Count: 1");
+}
+
+TEST_F(ShopTest, ADecorationThatCannotBePlacedIsLoggedAndStillSavedAndShown) {
+    OpenWith(1, 100);
+    aquarium().decorPrefabPlaceholder = [](Object&) { throw std::runtime_error("no template"); };
+    Buy("BuyValentineBear");
+    EXPECT_TRUE(fake.log.Contains("no template"));
+    EXPECT_EQ(Stored(1)->GetCoins(), 60);
+    EXPECT_EQ(Stored(1)->GetRewards().size(), 1u);
+    EXPECT_EQ(Info("BuyValentineBear"), "Already Own");
+}
+
+TEST_F(ShopTest, ALockedEntrySaysWhyWhenTapped) {
+    OpenWith(0, 0);
+    Tap("OpenShop");
+    EXPECT_TRUE(Shown("ShopPanel"));
+    Tap("BuyDailyTreasure");
+    EXPECT_TRUE(Played("voice/shop-pass-list-1"));
+    Tap("BuyCommonFish");
+    EXPECT_TRUE(Played("voice/shop-not-enough-coins"));
+    EXPECT_TRUE(StoredNames().empty());
+}
+
+TEST_F(ShopTest, ShopButtonsBuyWhatTheySay) {
+    OpenWith(1, 100);
+    Tap("OpenShop");
+    fake.random.PushInt(2);
+    Tap("BuyCommonFish");
+    EXPECT_EQ(StoredNames(), std::vector<std::string>{"Orange Jellyfish Egg"});
+    EXPECT_EQ(TextOf("coinsText"), "70");
+    Tap("CloseShop");
+    EXPECT_FALSE(Shown("ShopPanel"));
+}
+
+TEST(ShopVoice, EveryReasonIsSpokenByAClipTheBuildMakes) {
+    std::vector<std::string> reasons{"Not enough coins", "Already Own", "Max: 12"};
+    for (const ShopEntry& e : ShopEntries())
+        if (e.unlock > 0) reasons.push_back("Pass Word List " + std::to_string(e.unlock));
+    for (const std::string& reason : reasons) {
+        const std::string file = WORDREEF_ASSET_DIR "/" + ReasonClip(reason) + ".ogg";
+        EXPECT_TRUE(std::filesystem::exists(file)) << reason;
+    }
+}
+
+}  // namespace
+}  // namespace wr
