@@ -9,13 +9,13 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
+#include "engine/widgets.h"
 #include "menus/menu_screens.h"
-#include "menus/menu_ui.h"
 
 namespace wr {
 namespace {
 
-using namespace menu_ui;
+using namespace widgets;
 
 // The tank in its own coordinates: x from 0 (the left wall) to kTankWidth, y up from the
 // middle of the water; the screen shows kScreenWidth of it at a time.
@@ -113,8 +113,11 @@ class LockedEntryVoice final : public Behaviour {
 void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e, int place) {
     const Vec2 at{-kShopViewWidth / 2 + kColumn / 2 + kColumn * float(place / 2),
                   place % 2 == 0 ? 175.f : -175.f};
-    Object& card = BigButton(s, &content, e.operation, at, kCardSize, kCard, "", "",
-                             [&aquarium, &e] { aquarium.Buy(e); });
+    Object& card = BigButton(s, {.name = std::string(e.operation),
+                                 .parent = &content,
+                                 .at = at,
+                                 .size = kCardSize,
+                                 .onClick = [&aquarium, &e] { aquarium.Buy(e); }});
     card.Add<LockedEntryVoice>(e, aquarium);
     const std::string prefix(e.prefix);
     if (e.family == Family::RandomClass) {
@@ -127,8 +130,12 @@ void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e
         Picture(s, &card, prefix + "Picture", {0, 55}, {190, 190}, e.picture);
     }
     Picture(s, &card, prefix + "CostCoin", {-70, -85}, {64, 64}, "Coin");
-    Object& cost = BoldLabel(s, &card, e.CostName(), {30, -85}, {150, 70}, "", 56);
-    cost.Get<Text>()->align = TextAlign::Left;
+    Object& cost = Label(s, {.name = e.CostName(),
+                             .parent = &card,
+                             .at = {30, -85},
+                             .size = {150, 70},
+                             .bold = true,
+                             .align = TextAlign::Left});
 
     Object& lock = s.Create(e.LockName(), &card);
     lock.size = kCardSize;
@@ -136,21 +143,34 @@ void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e
     Picture(s, &lock, prefix + "LockIcon", {-90, 115}, {90, 90}, "Locked");
     Object& reason = Picture(s, &lock, prefix + "LockReason", {90, 115}, {90, 90}, "");
 
-    Object& info = Label(s, &card, e.InfoName(), {0, -140}, {270, 50}, "", 30, kInk);
-    info.Get<Text>()->bold = true;
+    Object& info = Label(s, {.name = e.InfoName(),
+                             .parent = &card,
+                             .at = {0, -140},
+                             .size = {270, 50},
+                             .fontSize = 30,
+                             .bold = true});
     aquarium.panels[std::string(e.operation)] = {&lock, info.Get<Text>(), card.Get<Button>(),
                                                  cost.Get<Text>(), reason.Get<Image>()};
 }
 
 Object& ShopPanel(Screen& s, Aquarium& aquarium) {
-    Object& panel = Panel(s, nullptr, "ShopPanel", {1820, 960});
+    auto [panel, card] = Panel(s, {.name = "ShopPanel", .cardSize = {1820, 960}});
     panel.Get<CanvasGroup>()->Hide();
-    Object& card = *s.Find("ShopPanelCard");
     card.localPosition = {0, -40, 0};
     Picture(s, &card, "ShopTitleCoin", {-120, 400}, {90, 90}, "Coin");
-    BoldLabel(s, &card, "ShopTitle", {40, 400}, {300, 100}, "Shop", 80);
-    BigButton(s, &card, "CloseShop", {820, 390}, {150, 150}, kCoral, "IconClose", "",
-              [&panel] { panel.Get<CanvasGroup>()->Hide(); });
+    Label(s, {.name = "ShopTitle",
+              .parent = &card,
+              .at = {40, 400},
+              .size = {300, 100},
+              .text = "Shop",
+              .fontSize = 80,
+              .bold = true});
+    BigButton(s, {.name = "CloseShop",
+                  .parent = &card,
+                  .at = {820, 390},
+                  .color = kCoral,
+                  .picture = "IconClose",
+                  .onClick = [&panel = panel] { panel.Get<CanvasGroup>()->Hide(); }});
 
     Object& view = s.Create("ShopScroll", &card);
     view.localPosition = {0, -40, 0};
@@ -169,10 +189,20 @@ Object& ShopPanel(Screen& s, Aquarium& aquarium) {
         scroll.content->localPosition.x =
             std::clamp(scroll.content->localPosition.x + by, scroll.minX, scroll.maxX);
     };
-    BigButton(s, &card, "ShopLeft", {-835, -40}, {150, 300}, kSea, "IconBack", "",
-              [page] { page(5 * kColumn); });
-    BigButton(s, &card, "ShopRight", {835, -40}, {150, 300}, kSea, "IconNext", "",
-              [page] { page(-5 * kColumn); });
+    BigButton(s, {.name = "ShopLeft",
+                  .parent = &card,
+                  .at = {-835, -40},
+                  .size = {150, 300},
+                  .color = kSea,
+                  .picture = "IconBack",
+                  .onClick = [page] { page(5 * kColumn); }});
+    BigButton(s, {.name = "ShopRight",
+                  .parent = &card,
+                  .at = {835, -40},
+                  .size = {150, 300},
+                  .color = kSea,
+                  .picture = "IconNext",
+                  .onClick = [page] { page(-5 * kColumn); }});
     return panel;
 }
 
@@ -223,20 +253,38 @@ void BuildAquarium(Screen& s) {
     aquarium.decorPrefabPlaceholder = DecorTemplate;
     aquarium.dailyTreasureDecorPlaceholder = ChestTemplate;
 
-    BigButton(s, nullptr, "LoadPlayerHome", {-860, 450}, {160, 150}, kSand, "IconHome", "",
-              [&aquarium] { aquarium.LoadPlayerHome(); });
+    CornerButton(s,
+                 {.name = "LoadPlayerHome",
+                  .color = kSand,
+                  .picture = "IconHome",
+                  .onClick = [&aquarium] { aquarium.LoadPlayerHome(); }},
+                 Corner::TopLeft);
+    const float top = AtCorner(Corner::TopLeft).y;
     Object& coins = s.Create("CoinCount");
-    coins.localPosition = {-560, 450, 0};
+    coins.localPosition = {-560, top, 0};
     coins.size = {340, 130};
     coins.Add<Image>("", Color{255, 255, 255, 200});
     Picture(s, &coins, "CoinCountCoin", {-105, 0}, {100, 100}, "Coin");
-    Object& count = BoldLabel(s, &coins, "coinsText", {55, 0}, {210, 110}, "", 72);
-    count.Get<Text>()->align = TextAlign::Left;
+    Object& count = Label(s, {.name = "coinsText",
+                              .parent = &coins,
+                              .at = {55, 0},
+                              .size = {210, 110},
+                              .fontSize = 72,
+                              .bold = true,
+                              .align = TextAlign::Left});
     aquarium.coinsText = count.Get<Text>();
-    Object& shop =
-        BigButton(s, nullptr, "OpenShop", {560, 450}, {340, 150}, kSand, "Coin", "Shop", {});
-    BigButton(s, nullptr, "LoadSelectFirstGame", {860, 450}, {160, 150}, kKelp, "IconPlay", "",
-              [&aquarium] { aquarium.LoadNextGame(); });
+    Object& shop = BigButton(s, {.name = "OpenShop",
+                                 .at = {560, top},
+                                 .size = {340, 160},
+                                 .color = kSand,
+                                 .picture = "Coin",
+                                 .word = "Shop"});
+    CornerButton(s,
+                 {.name = "LoadSelectFirstGame",
+                  .color = kKelp,
+                  .picture = "IconPlay",
+                  .onClick = [&aquarium] { aquarium.LoadNextGame(); }},
+                 Corner::TopRight);
     Object& panel = ShopPanel(s, aquarium);
     shop.Get<Button>()->onClick = [&panel] { panel.Get<CanvasGroup>()->Show(); };
 }
