@@ -4,9 +4,6 @@
 
 namespace wr {
 
-void Behaviour::StartTask(Task task) {
-    screen().tasks().Start(std::move(task), object().id());
-}
 Log& Behaviour::log() const {
     return engine().log();
 }

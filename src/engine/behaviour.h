@@ -44,7 +44,7 @@ class Behaviour : public Component {
 
   protected:
     // The task belongs to this object: it ends when the object or its screen goes away.
-    void StartTask(Task task);
+    uint64_t StartTask(Task task) { return object().StartTask(std::move(task)); }
     Engine& engine() const { return object().engine(); }
     Screen& screen() const { return object().screen(); }
     Log& log() const;

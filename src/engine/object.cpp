@@ -23,6 +23,10 @@ Engine& Object::engine() const {
     return screen_->engine();
 }
 
+uint64_t Object::StartTask(Task task) {
+    return screen_->tasks().Start(std::move(task), id_);
+}
+
 bool Object::ActiveInHierarchy() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_) return false;

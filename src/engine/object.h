@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/task.h"
 
 namespace wr {
 
@@ -85,6 +86,9 @@ class Object {
 
     Screen& screen() const { return *screen_; }
     Engine& engine() const;
+    // Runs a timed step (a tween, a sequence) that belongs to this object: it ends when the
+    // object or its screen goes away. The number returned stops it (screen().tasks().Stop).
+    uint64_t StartTask(Task task);
 
     template <class T>
     T* Get() const {
@@ -146,6 +150,7 @@ class Ref {
     Ref(T* component);  // NOLINT: a plain pointer converts, as a field assignment reads
     T* get() const;
     T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
 
   private:

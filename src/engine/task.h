@@ -76,6 +76,7 @@ class [[nodiscard]] Task {
 
   private:
     friend class Scheduler;
+    friend Task Together(std::vector<Task> tasks);
     explicit Task(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
@@ -96,6 +97,26 @@ struct NextFrame {
     void await_resume() noexcept {}
 };
 
+// Runs the tasks one after the other, each starting when the one before has finished.
+Task Sequence(std::vector<Task> tasks);
+// Runs the tasks side by side and goes on when the last of them has finished.
+Task Together(std::vector<Task> tasks);
+
+template <class... More>
+Task Sequence(Task first, More... more) {
+    std::vector<Task> all;
+    all.push_back(std::move(first));
+    (all.push_back(std::move(more)), ...);
+    return Sequence(std::move(all));
+}
+template <class... More>
+Task Together(Task first, More... more) {
+    std::vector<Task> all;
+    all.push_back(std::move(first));
+    (all.push_back(std::move(more)), ...);
+    return Together(std::move(all));
+}
+
 // The running tasks of one screen. A task that throws ends, and the error goes to the log.
 class Scheduler {
   public:
@@ -106,28 +127,36 @@ class Scheduler {
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // Runs the task at once up to its first wait.
-    void Start(Task task, uint64_t owner);
+    // Runs the task at once up to its first wait. The number returned stops it (Stop).
+    uint64_t Start(Task task, uint64_t owner);
+    // Ends one task; it is not resumed again. Unknown or finished numbers are ignored.
+    void Stop(uint64_t task);
     // Resumes every task whose wait is over, except those whose owner is not `alive`.
     void Tick(const std::function<bool(uint64_t owner)>& alive);
     // Ends the tasks of an object that is going away.
     void StopOwnedBy(uint64_t owner);
     void StopAll();
-    size_t Count() const { return running_.size(); }
+    // Tasks that have not finished or been stopped.
+    size_t Count() const;
 
     int64_t frame() const { return frame_; }
     double time() const { return time_; }
 
   private:
+    friend Task Together(std::vector<Task> tasks);
     struct Entry {
         Task task;
         std::unique_ptr<TaskRunner> runner;
+        uint64_t id;
     };
-    void Resume(Entry& entry);
+    bool Due(const TaskRunner& r) const;
+    // Runs the task up to its next wait; an error it ended with goes to the log.
+    void Resume(TaskRunner& runner);
     void Sweep();
 
     Log& log_;
     std::vector<Entry> running_;
+    uint64_t nextId_ = 1;
     const int64_t& frame_;
     const double& time_;
 };

@@ -109,6 +109,8 @@ class Animator final : public Component {
     bool GetBool(const std::string& name) const;
     void SetInteger(const std::string& name, int value) { ints_[name] = value; }
     int GetInteger(const std::string& name) const;
+    // An integer parameter's value, or 1 / 0 for a bool.
+    int Value(const std::string& name) const { return GetInteger(name) + GetBool(name); }
     void SetTrigger(const std::string& name) { triggers_.insert(name); }
     // A drawing that reacts to a trigger takes it, as a state machine does.
     bool ConsumeTrigger(const std::string& name) { return triggers_.erase(name) > 0; }
