@@ -20,6 +20,10 @@ const ActivityRow kTreasureChestQuiz{
 const ActivityRow kQuizHidingCrab{
     clips::kCrabQuizDirections, 3.5, 0.3f, false, false, "SelectAFish", "Aquarium"};
 
+void StopPlayTimer() {
+    if (Timer::myTimer) Timer::myTimer->StopTimer();
+}
+
 Activity::Activity(const ActivityRow& row)
     : directions(row.directions),
       congrats(clips::kCongrats.begin(), clips::kCongrats.end()),
@@ -83,7 +87,7 @@ Task Activity::CongratsSequence() {
 }
 
 void Activity::Leave() {
-    if (row_.stopTimer && Timer::myTimer) Timer::myTimer->StopTimer();
+    if (row_.stopTimer) StopPlayTimer();
     if (!row_.previousScene.empty())
         GameManager::gm->SetPreviousScene(std::string(row_.previousScene));
     engine().LoadScreen(loadNextScene);

@@ -55,6 +55,9 @@ extern const ActivityRow kMermaidSpelling;
 extern const ActivityRow kTreasureChestQuiz;
 extern const ActivityRow kQuizHidingCrab;
 
+// Hands the play time so far to the current player (Timer::StopTimer), when the timer runs.
+void StopPlayTimer();
+
 class Activity : public Behaviour {
   public:
     explicit Activity(const ActivityRow& row);

@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "activities/activity_screens.h"
 #include "aquarium/aquarium.h"
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
@@ -12,6 +13,7 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterMenuScreens(registry);
     RegisterPortalScreens(registry);
     RegisterAquariumScreens(registry);
+    RegisterActivityScreens(registry);
 }
 
 }  // namespace wr

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "aquarium/timer.h"
@@ -9,13 +10,17 @@
 
 namespace wr {
 
-// The activity screens with a saved player in slot 1 and the run's play timer.
+// The activity screens with a saved player in slot 1 and the run's play timer. The parent chose
+// all five practice words, so the choice of words draws nothing at random (the fake answers
+// every draw with its lower bound, and a draw repeated until it differs would never end).
 struct ActivityFixture : MenuFixture {
+    static constexpr std::array<int32_t, 5> kWords{7, 21, 64, 120, 301};
     ActivityFixture() {
         FreshSave();
         gm.SetPlayer(1);
+        for (int i = 0; i < 5; ++i) gm.SetPracticeWord(i, kWords[i]);
         Timer::Place(engine);
-        gm.CurrentWord = {7, 21, 64, 120, 301};
+        gm.CurrentWord = kWords;
     }
     // Clips played, in order, from the `from`-th on.
     std::vector<std::string> PlayedSince(size_t from = 0) {

@@ -1,0 +1,15 @@
+#include "activities/activity_screens.h"
+
+#include "activities/select_games.h"
+#include "menus/menu_screens.h"
+
+namespace wr {
+
+void RegisterActivityScreens(ScreenRegistry& registry) {
+    registry.Add("SelectFirstGame", ForCurrentPlayer(BuildSelectFirstGame));
+    registry.Add("SelectSecondGame", ForCurrentPlayer(BuildSelectSecondGame));
+    registry.Add("SandSpelling", ForCurrentPlayer(BuildSandSpelling));
+    registry.Add("SelectThirdGame", ForCurrentPlayer(BuildSelectThirdGame));
+}
+
+}  // namespace wr

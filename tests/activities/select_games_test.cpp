@@ -1,0 +1,112 @@
+#include "activities/select_games.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "activities/activity_clips.h"
+#include "activities/activity_screens.h"
+#include "activity_fixture.h"
+
+namespace wr {
+namespace {
+
+struct SelectGamesTest : ActivityFixture {
+    SelectGamesTest() { RegisterActivityScreens(registry); }
+    // Ten seconds of play on the screen before a button is pressed.
+    void OpenAndPlay(std::string_view name) {
+        Open(name);
+        Seconds(10);
+    }
+};
+
+TEST_F(SelectGamesTest, TheFirstSelectionChoosesTheFiveWordsOneFrameAfterItOpens) {
+    gm.SetPracticeWord(0, 42);
+    gm.CurrentWord.fill(-1);
+    const int writes = fake.dataFolder.writeCount;
+    Load("SelectFirstGame");
+    Frames(1);
+    EXPECT_FALSE(Shown("LoadingCanvas"));
+    EXPECT_TRUE(Played(clips::kSelectFirstGame));
+    EXPECT_EQ(gm.CurrentWord[0], -1);
+    Frames(1);
+    EXPECT_EQ(gm.CurrentWord[0], 42);
+    for (int32_t w : gm.CurrentWord) EXPECT_GE(w, 0);
+    EXPECT_EQ(fake.dataFolder.writeCount, writes + 1);
+}
+
+TEST_F(SelectGamesTest, EachGameButtonSaysItsGameStopsTheTimerAndLoadsItsScreen) {
+    struct Case {
+        const char* screen;
+        const char* button;
+        std::string_view clip;
+        const char* next;
+        bool timerStopped;
+    };
+    const Case cases[] = {
+        {"SelectFirstGame", "LoadFishFlashCards", clips::kGameFlashCards, "FlashCards", true},
+        {"SelectFirstGame", "LoadMatchingShells", clips::kGameMatchingShells, "MatchingShells",
+         true},
+        {"SelectFirstGame", "LoadPlayerHome", {}, "PlayerHome", false},
+        {"SelectSecondGame", "LoadSandSpelling", clips::kGameSandSpelling, "SandSpelling", true},
+        {"SelectThirdGame", "LoadTreasureChestQuiz", clips::kGameTreasureChest, "FlashCardQuiz",
+         true},
+        {"SelectThirdGame", "LoadQuizHidingCrab", clips::kGameHidingCrab, "QuizHidingCrab", true},
+        {"SelectThirdGame", "LoadPlayerHome", {}, "PlayerHome", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        OpenAndPlay(c.screen);
+        const float playTime = gm.GetTime();
+        Tap(c.button);
+        EXPECT_EQ(ScreenName(), c.next);
+        EXPECT_TRUE(c.clip.empty() || Played(c.clip));
+        EXPECT_EQ(gm.GetTime() > playTime, c.timerStopped);
+    }
+}
+
+TEST_F(SelectGamesTest, TheMermaidOpensTheScreenForTheLengthOfTheFirstWord) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "Mermaid1"},     // "a"
+        {311, "Mermaid9"},   // "Christmas"
+        {313, "Mermaid11"},  // "Santa Claus"
+        {9000, "Mermaid1"},  // no word of the table: read as the first, "a"
+    };
+    for (const auto& [word, screen] : cases) {
+        Open("SelectFirstGame");
+        Frames(1);  // the words are chosen
+        gm.CurrentWord[0] = word;
+        gm.IncrementMermaidWordNumber();
+        Tap("LoadMermaid");
+        EXPECT_EQ(ScreenName(), screen) << word;
+        EXPECT_EQ(gm.GetMermaidWordNumber(), 0);
+    }
+}
+
+TEST(MermaidScreenFor, ALengthWithoutAScreenLeadsToTheQuiz) {
+    EXPECT_EQ(MermaidScreenFor("said"), "Mermaid4");
+    EXPECT_EQ(MermaidScreenFor("don't"), "Mermaid5");
+    EXPECT_EQ(MermaidScreenFor("abcdefghij"), "FlashCardQuiz");
+    EXPECT_EQ(MermaidScreenFor("abcdefghijkl"), "FlashCardQuiz");
+    EXPECT_EQ(MermaidScreenFor(""), "FlashCardQuiz");
+}
+
+TEST_F(SelectGamesTest, SandSpellingMovesOnToTheQuizzesTwoSecondsAfterItOpens) {
+    Open("SandSpelling");
+    EXPECT_TRUE(Played(clips::kSandSpelling));
+    Seconds(1.9);
+    EXPECT_EQ(ScreenName(), "SandSpelling");
+    Seconds(0.15);
+    EXPECT_EQ(ScreenName(), "SelectThirdGame");
+    EXPECT_TRUE(Played(clips::kSelectThirdGame));
+}
+
+TEST(ActivityClips, EveryPhraseOfTheSelectionScreensWasSpokenByTheBuild) {
+    for (std::string_view id : clips::kActivityClips)
+        EXPECT_TRUE(std::filesystem::exists(std::string(WORDREEF_ASSET_DIR) + "/" +
+                                            std::string(id) + ".ogg"))
+            << id;
+}
+
+}  // namespace
+}  // namespace wr
