@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "activities/activity_screens.h"
+#include "activities/matching_shells.h"
 #include "aquarium/aquarium.h"
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
@@ -14,6 +15,7 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterPortalScreens(registry);
     RegisterAquariumScreens(registry);
     RegisterActivityScreens(registry);
+    RegisterMatchingShells(registry);
 }
 
 }  // namespace wr

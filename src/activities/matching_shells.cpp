@@ -1,0 +1,159 @@
+#include "activities/matching_shells.h"
+
+#include "activities/activity_layout.h"
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "engine/widgets.h"
+#include "menus/menu_screens.h"
+
+namespace wr {
+
+void MatchingShells::Awake() {
+    Activity::Awake();
+    ReflipCards();
+    for (int k = 0; k < kShells; ++k) {
+        if (shell[k]) _animator[k] = &shell[k]->GetOrAdd<Animator>();
+        isCardFlipped[k] = false;
+        if (_animator[k]) _animator[k]->SetBool("isClosed", true);
+    }
+    isReflipDone = true;
+    SetPracticeWordStatus();
+    numCorrectMatches = 0;
+    if (MainCanvas) MainCanvas->interactable = false;
+}
+
+void MatchingShells::DirectionsDone() {
+    SelectSightWord();
+    if (MainCanvas) MainCanvas->interactable = true;
+}
+
+void MatchingShells::SetPracticeWordStatus() {
+    for (int i = 0; i < 5; ++i) CurrentWordReference[i] = CurrentWordAt(i);
+}
+
+void MatchingShells::SelectSightWord() {
+    numCardsFlipped = 0;
+    SetFlashCards();
+    for (int k = 1; k <= kShells; ++k) {
+        if (!flashCardText[k - 1]) continue;
+        flashCardText[k - 1]->text = WordUnder(k);
+        flashCardText[k - 1]->enabled = false;
+    }
+}
+
+void MatchingShells::SetFlashCards() {
+    flashcards.fill(-1);
+    for (int i = 0; i < 5; ++i)
+        for (int twice = 0; twice < 2; ++twice) {
+            int entry;
+            do entry = random().Range(0, kShells);
+            while (flashcards[entry] != -1);
+            flashcards[entry] = i;
+        }
+}
+
+int32_t MatchingShells::WordIndexUnder(int cardNumber) const {
+    return CurrentWordReference[flashcards[cardNumber - 1]];
+}
+
+const std::string& MatchingShells::WordUnder(int cardNumber) const {
+    return wl.SightWords[WordIndexUnder(cardNumber)];
+}
+
+void MatchingShells::ClickedFlashCard(int cardNumber) {
+    if (!isReflipDone || cardNumber < 1 || cardNumber > kShells) return;
+    SpeakWord(WordIndexUnder(cardNumber));
+    if (!isCardFlipped[cardNumber - 1]) {
+        SetOpen(cardNumber, true);
+        const int matchesBefore = numCorrectMatches;
+        StoreCardNumber(cardNumber);
+        if (numCorrectMatches == 5 && matchesBefore == 4) StartTask(LoadNextSceneLater());
+    }
+    LockInput();
+}
+
+void MatchingShells::StoreCardNumber(int cardNumber) {
+    if (numCardsFlipped == 0) {
+        cardNumber1 = cardNumber;
+        numCardsFlipped = 1;
+        return;
+    }
+    cardNumber2 = cardNumber;
+    numCardsFlipped = 0;
+    // By the word shown, not by its place among the five: a word that stands twice among them
+    // ("way" is in the lists twice) shows four shells that all match.
+    if (WordUnder(cardNumber1) != WordUnder(cardNumber2)) {
+        isReflipDone = false;
+        StartTask(ReflipLater());
+    } else {
+        ++numCorrectMatches;
+    }
+}
+
+Task MatchingShells::ReflipLater() {
+    co_await Wait(2 * inputLockingTime);
+    ReflipCards();
+}
+
+void MatchingShells::ReflipCards() {
+    for (int k : {cardNumber1, cardNumber2})
+        if (k >= 1 && k <= kShells) SetOpen(k, false);
+    isReflipDone = true;
+}
+
+void MatchingShells::SetOpen(int cardNumber, bool open) {
+    const int k = cardNumber - 1;
+    if (_animator[k]) _animator[k]->SetBool("isClosed", !open);
+    if (flashCardText[k]) flashCardText[k]->enabled = open;
+    isCardFlipped[k] = open;
+}
+
+Task MatchingShells::LoadNextSceneLater() {
+    co_await Wait(2);
+    LoadNextScene();
+}
+
+void MatchingShells::LoadNextScene() {
+    PayCoins(3);
+    PlayCongrats();
+}
+
+void BuildMatchingShells(Screen& s) {
+    using namespace widgets;
+    MatchingShells& shells = s.Create("MatchingShells").Add<MatchingShells>();
+    Background(s, "SandBackground");
+
+    Object& main = s.Create("MainCanvas");
+    shells.MainCanvas = &main.Add<CanvasGroup>();
+    const Grid grid{
+        .center = {0, -60}, .columns = 5, .rows = 2, .cell = {320, 290}, .gap = {40, 90}};
+    for (int k = 1; k <= MatchingShells::kShells; ++k) {
+        Object& shell = BigButton(s, {.name = "ClickedFlashCard" + std::to_string(k),
+                                      .parent = &main,
+                                      .at = grid.At(k - 1),
+                                      .size = grid.cell,
+                                      .color = kClear,
+                                      .picture = "ShellClosed",
+                                      .sound = "",
+                                      .onClick = [&shells, k] { shells.ClickedFlashCard(k); }});
+        Object& word = Label(s, {.name = "flashCardText" + std::to_string(k),
+                                 .parent = &shell,
+                                 .at = {0, -20},
+                                 .size = {280, 170},
+                                 .fontSize = 76,
+                                 .bold = true});
+        word.Get<Text>()->enabled = false;
+        shells.shell[k - 1] = &shell;
+        shells.flashCardText[k - 1] = word.Get<Text>();
+    }
+
+    PlaceHomeButton(s, shells);
+    PlaceCoinTracker(s);
+    PlaceCongratsCanvas(s);
+}
+
+void RegisterMatchingShells(ScreenRegistry& registry) {
+    registry.Add("MatchingShells", ForCurrentPlayer(BuildMatchingShells));
+}
+
+}  // namespace wr
