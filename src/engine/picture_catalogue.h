@@ -13,9 +13,9 @@ namespace wr {
 
 // Every picture the game shows, by the name the screens use ("Egg1", "GreenFishLevel1",
 // "Present1"...). A picture named NAME is drawn from the file NAME.svg of the picture folder
-// when there is one, at the size it is shown; creatures and objects without a file come from the
-// colour emoji font; the rest are drawn shapes. Each picture is painted on first use into a
-// texture of this renderer and then only copied.
+// when there is one, rasterised at the size it is shown; creatures and objects without a file
+// come from the colour emoji font, painted once. Pictures are painted on first use into
+// textures of this renderer and then only copied.
 class PictureCatalogue {
   public:
     // pictureFolder holds the NAME.svg files (by default <assets>/pictures).
@@ -25,7 +25,7 @@ class PictureCatalogue {
     PictureCatalogue& operator=(const PictureCatalogue&) = delete;
 
     bool Has(std::string_view name) const;
-    // All names: the built-in pictures in catalogue order, then the other SVG files by name.
+    // All names, in alphabetical order.
     std::vector<std::string> Names() const;
 
     // Draws the picture stretched over dest (renderer pixels), turned clockwise by angleDegrees
@@ -47,16 +47,18 @@ class PictureCatalogue {
         std::map<int, SDL_Texture*> bySide;
     };
 
-    SDL_Texture* TextureFor(std::string_view name);
-    SDL_Texture* SvgTexture(SvgPicture& svg, const SDL_FRect& dest);
+    SDL_Texture* TextureFor(std::string_view name, const SDL_FRect& dest);
+    SDL_Texture* SvgTexture(SvgPicture& svg, int side);
+    SDL_Texture* EmojiTexture(std::string_view name);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, SvgPicture, NameHash, std::equal_to<>> svgs_;
+    SvgPicture placeholder_;  // no file: drawn from its own SVG text
     // The colour emoji font, this catalogue's own: a font kept past the last TTF_Quit would point
     // into freed memory when the next window opens.
     TTF_Font* emoji_ = nullptr;
     bool emojiTried_ = false;
-    std::unordered_map<std::string, SDL_Texture*, NameHash, std::equal_to<>> textures_;
+    std::unordered_map<std::string, SDL_Texture*, NameHash, std::equal_to<>> emojiTextures_;
 };
 
 // Writes one PNG showing every picture of the catalogue with its name under it.

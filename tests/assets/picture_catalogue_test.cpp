@@ -170,15 +170,28 @@ TEST_F(SvgFolder, AnSvgFileIsThePictureOfItsNameAndTakesThePlaceOfABuiltInOne) {
     EXPECT_TRUE(catalogue.Has("RedSquare"));
     EXPECT_FALSE(catalogue.Has("notes"));
     const auto names = catalogue.Names();
-    EXPECT_EQ(names.back(), "RedSquare");  // after the built-in pictures
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(std::count(names.begin(), names.end(), "RedSquare"), 1);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Crab"), 1);
 
     EXPECT_EQ(Painted(catalogue, "RedSquare"), 64 * 64);
     EXPECT_EQ(Pixel(32, 32)[0], 255);
     EXPECT_EQ(Pixel(32, 32)[2], 0);
-    Painted(catalogue, "Crab");
-    EXPECT_EQ(Pixel(32, 32)[0], 0);
-    EXPECT_EQ(Pixel(32, 32)[2], 255);
+    for (const char* crab : {"Crab", "CrabLevel1"}) {  // the aquarium's name for the same crab
+        Painted(catalogue, crab);
+        EXPECT_EQ(Pixel(32, 32)[0], 0) << crab;
+        EXPECT_EQ(Pixel(32, 32)[2], 255) << crab;
+    }
+}
+
+TEST_F(SvgFolder, ABadgeIsItsCreatureOverItsMedal) {
+    Write("MedalPeach.svg", Square("#FF0000"));
+    PictureCatalogue catalogue(renderer, folder.string());
+    Painted(catalogue, "Badge1");
+    EXPECT_EQ(Pixel(2, 2)[0], 255);  // the medal, at a corner
+    EXPECT_EQ(Pixel(2, 2)[1], 0);
+    const Uint8* creature = Pixel(32, 40);
+    EXPECT_FALSE(creature[0] == 255 && creature[1] == 0 && creature[2] == 0);
 }
 
 TEST_F(SvgFolder, AnSvgIsRasterisedAtTheSizeItIsShown) {
