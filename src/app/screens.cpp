@@ -2,6 +2,7 @@
 
 #include "activities/activity_screens.h"
 #include "activities/matching_shells.h"
+#include "activities/mermaid_layout.h"
 #include "aquarium/aquarium.h"
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
@@ -16,6 +17,7 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterAquariumScreens(registry);
     RegisterActivityScreens(registry);
     RegisterMatchingShells(registry);
+    RegisterMermaidScreens(registry);
 }
 
 }  // namespace wr

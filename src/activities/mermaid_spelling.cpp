@@ -1,0 +1,222 @@
+#include "activities/mermaid_spelling.h"
+
+#include "activities/select_games.h"
+#include "core/game_manager.h"
+#include "engine/clips.h"
+#include "engine/engine.h"
+#include "platform/log.h"
+
+namespace wr {
+
+namespace {
+
+constexpr std::string_view kFree = "zz";  // a shuffled entry not filled yet
+constexpr std::string_view kSnap = "sfx/snap";
+
+}  // namespace
+
+// ---- MermaidSpelling ----
+
+MermaidSpelling* MermaidSpelling::ms = nullptr;
+int MermaidSpelling::countCorrectLetters = 0;
+
+MermaidSpelling::~MermaidSpelling() {
+    if (ms == this) ms = nullptr;
+}
+
+void MermaidSpelling::Awake() {
+    Activity::Awake();
+    ms = this;
+    directionsPart2 = clips::kSpellingLeadIn;
+    for (size_t i = 0; i < alphabetAudio.size(); ++i)
+        alphabetAudio[i] = clips::LetterClip(static_cast<unsigned char>(alphabet[i]));
+    GameManager& gm = *GameManager::gm;
+    curWordAudioIndex = gm.GetMermaidWordIndex();
+    countCorrectLetters = 0;
+    randomLetterOptions.assign(randomPearlText.size(), "");
+    mermaidWord = gm.GetMermaidWord();
+    SetupPearlLetters();
+}
+
+void MermaidSpelling::SetupPearlLetters() {
+    if (mermaidWord.empty()) mermaidWord = GameManager::gm->GetMermaidWord();
+    // A screen opened by hand for a word of another length leaves its extra places empty.
+    for (size_t i = 0; i < correctPearlText.size(); ++i)
+        if (correctPearlText[i])
+            correctPearlText[i]->text = i < mermaidWord.size() ? mermaidWord.substr(i, 1) : "";
+
+    for (size_t i = 0; i < randomLetterOptions.size(); ++i)
+        randomLetterOptions[i] = i < correctPearlText.size() && correctPearlText[i]
+                                     ? correctPearlText[i]->text
+                                     : std::string(1, char('a' + random().Range(0, 26)));
+
+    const int length = static_cast<int>(randomLetterOptions.size());
+    std::vector<std::string> shuffled(length, std::string(kFree));
+    for (const std::string& dealt : randomLetterOptions) {
+        int s = random().Range(0, length);
+        while (shuffled[s] != kFree) s = (s + 1) % length;
+        shuffled[s] = dealt;
+    }
+    for (size_t i = 0; i < randomPearlText.size(); ++i)
+        if (randomPearlText[i]) randomPearlText[i]->text = shuffled[i];
+}
+
+bool MermaidSpelling::SayWord() {
+    if (curWordAudioIndex < 0 || curWordAudioIndex >= static_cast<int>(SightWordsAudio.size())) {
+        log().Line("No clip for word index " + std::to_string(curWordAudioIndex));
+        return false;
+    }
+    _audio->Play(SightWordsAudio[curWordAudioIndex]);
+    return true;
+}
+
+void MermaidSpelling::DirectionsDone() {
+    StartTask(AfterWord());
+}
+
+Task MermaidSpelling::AfterWord() {
+    if (SayWord()) co_await Wait(1.2);
+    isDirectionsDone = true;
+}
+
+void MermaidSpelling::ReplayAudio() {
+    if (!isDirectionsDone) return;
+    isDirectionsDone = false;
+    StartTask(Replay());
+}
+
+Task MermaidSpelling::Replay() {
+    co_await AfterWord();
+}
+
+void MermaidSpelling::SpellWord() {
+    if (!isDirectionsDone) return;
+    isDirectionsDone = false;
+    StartTask(Spell());
+}
+
+Task MermaidSpelling::Spell() {
+    _audio->Play(directionsPart2);
+    co_await Wait(1.9);
+    for (char c : mermaidWord) {
+        const size_t position = alphabet.find(c);
+        if (position == std::string::npos) continue;
+        _audio->Play(alphabetAudio[position % alphabetAudio.size()]);
+        co_await Wait(1);
+    }
+    isDirectionsDone = true;
+}
+
+const std::string& MermaidSpelling::GetCurrentWord() {
+    if (mermaidWord.empty()) mermaidWord = GameManager::gm->GetMermaidWord();
+    return mermaidWord;
+}
+
+void MermaidSpelling::IncreaseCount() {
+    ++countCorrectLetters;
+    if (countCorrectLetters < static_cast<int>(mermaidWord.size())) return;
+    GameManager& gm = *GameManager::gm;
+    gm.IncrementMermaidWordNumber();
+    if (gm.GetMermaidWordNumber() > 4) {
+        LoadNextScene();
+        return;
+    }
+    Coin();
+}
+
+void MermaidSpelling::Coin() {
+    PayCoins(1);
+    StartTask(NewNecklace());
+}
+
+Task MermaidSpelling::NewNecklace() {
+    co_await Wait(2.5);
+    co_await Wait(0.5);
+    mermaidWord = GameManager::gm->GetMermaidWord();
+    const std::string next = MermaidScreenFor(mermaidWord);
+    if (next == "FlashCardQuiz") log().Line("Default");
+    engine().LoadScreen(next);
+}
+
+void MermaidSpelling::LoadNextScene() {
+    _audio->Play(coinAudio);
+    PlayCongrats();
+}
+
+// ---- GuessPearl ----
+
+void GuessPearl::Awake() {
+    rb = &object().GetOrAdd<RigidBody>();
+    rb->type = RigidBody::Type::Dynamic;
+    cg = &object().GetOrAdd<CanvasGroup>();
+    myCollider = &object().GetOrAdd<CircleCollider>();
+    if (!letter) letter = object().GetInChildren<Text>();
+    isMoving = false;
+    SetPearlLocation();
+}
+
+void GuessPearl::SetPearlLocation() {
+    x = random().Range(minX, maxX);
+    y = static_cast<float>(random().Range(minY, maxY));
+    object().localPosition = {static_cast<float>(x), y, 10};
+}
+
+void GuessPearl::ResetPearlLocation() {
+    if (IsLoose()) SetPearlLocation();
+}
+
+void GuessPearl::MovePearl(const Collider& coll) {
+    if (&coll == myCollider.get()) isMoving = true;
+}
+
+void GuessPearl::OnPointerDown(const PointerEvent&) {
+    if (!IsLoose() || !myCollider) return;
+    MovePearl(*myCollider.get());
+    object().SetAsLastSibling();  // above the other pearls while it is carried
+}
+
+void GuessPearl::OnPointerDrag(const PointerEvent& e) {
+    if (!isMoving || !IsLoose()) return;
+    const float depth = object().position().z - Camera::kZ;
+    const Vec3 world = engine().camera().ScreenToWorld({e.position.x, e.position.y, depth});
+    object().SetPosition({world.x, world.y, object().position().z});
+}
+
+void GuessPearl::OnPointerUp(const PointerEvent&) {
+    isMoving = false;
+}
+
+void GuessPearl::Touch(Object& other) {
+    if (isMoving || !IsLoose()) return;
+    if (other.tag() == "CorrectPearl") {
+        const Text* place = other.Get<Text>();
+        if (letter && place && place->text == letter->text) {
+            LockInto(other);
+            return;
+        }
+    } else if (other.tag() == "GuessPearl") {
+        // A pearl in the finger, or one already on the necklace, moves nothing.
+        const GuessPearl* pearl = other.Get<GuessPearl>();
+        if (pearl && (pearl->isMoving || !pearl->IsLoose())) return;
+    } else if (other.tag() == "DeathZone") {
+        log().Line("DeathZone");
+    }
+    goBack_ = true;
+}
+
+void GuessPearl::LockInto(Object& place) {
+    const Vec3 at = place.position();
+    object().SetPosition({at.x, at.y, object().position().z});
+    cg->interactable = false;
+    rb->type = RigidBody::Type::Kinematic;
+    place.SetTag("FilledPearl");
+    object().engine().audio().Play(kSnap);
+    if (MermaidSpelling::ms) MermaidSpelling::ms->IncreaseCount();
+}
+
+void GuessPearl::Update() {
+    if (goBack_ && !isMoving) ResetPearlLocation();
+    goBack_ = false;
+}
+
+}  // namespace wr

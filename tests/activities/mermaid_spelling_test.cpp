@@ -1,0 +1,246 @@
+#include "activities/mermaid_spelling.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "activities/mermaid_layout.h"
+#include "activities/select_games.h"
+#include "activity_fixture.h"
+#include "engine/clips.h"
+
+namespace wr {
+namespace {
+
+struct MermaidTest : ActivityFixture {
+    MermaidTest() {
+        RegisterMermaidScreens(registry);
+        registry.Add("SelectThirdGame", [](Screen&) {});
+        registry.Add("FlashCardQuiz", [](Screen&) {});
+    }
+    // The mermaid screen of the first current word, as the selection screen opens it.
+    void OpenFirstWord(int32_t wordIndex) {
+        gm.CurrentWord[0] = wordIndex;
+        gm.ResetMermaidWordNumber();
+        Open(MermaidScreenFor(gm.wl.SightWords[wordIndex]));
+    }
+    MermaidSpelling& Controller() {
+        return *engine.Find("MermaidSpelling")->Get<MermaidSpelling>();
+    }
+    Object& Place(int i) { return *engine.Find("CorrectPearl" + std::to_string(i)); }
+    Object& Pearl(int j) { return *engine.Find("GuessPearl" + std::to_string(j)); }
+    std::vector<Object*> Pearls() { return engine.screen().FindAllWithTag("GuessPearl"); }
+    std::string Letter(const Object& pearl) { return pearl.Get<Text>()->text; }
+    bool Loose(const Object& pearl) { return pearl.Get<GuessPearl>()->IsLoose(); }
+    // A loose pearl showing `letter`.
+    Object& LoosePearl(std::string_view letter) {
+        for (Object* p : Pearls())
+            if (Letter(*p) == letter && Loose(*p)) return *p;
+        ADD_FAILURE() << "no loose pearl " << letter;
+        return Pearl(1);
+    }
+    bool InItsArea(const Object& pearl) {
+        const GuessPearl& g = *pearl.Get<GuessPearl>();
+        const Vec3 p = pearl.localPosition;
+        constexpr float kSlack = 0.01f;  // the physics step's rounding
+        return p.x > g.minX - kSlack && p.x < g.maxX && p.y > g.minY - kSlack && p.y < g.maxY;
+    }
+
+    void Finger(void (Input::*phase)(int64_t, Vec2), Vec2 at) {
+        const Vec3 s = engine.camera().WorldToScreen({at.x, at.y, 0});
+        (engine.input().*phase)(-1, {s.x, s.y});
+        Frames(1);
+    }
+    Vec2 At(const Object& o) { return {o.position().x, o.position().y}; }
+    // Picks the pearl up, carries it to `to` over a few frames and keeps it there.
+    void Carry(Object& pearl, Vec2 to) {
+        const Vec2 from = At(pearl);
+        Finger(&Input::PointerDown, from);
+        for (int i = 1; i <= 6; ++i) Finger(&Input::PointerMove, from + (to - from) * (i / 6.f));
+    }
+    void LetGo(Vec2 at) {
+        Finger(&Input::PointerUp, at);
+        Frames(3);  // the next physics steps judge where it landed
+    }
+    void DropOn(Object& pearl, Object& target) {
+        Carry(pearl, At(target));
+        LetGo(At(target));
+    }
+    void SpellAll() {
+        const std::string word = Controller().mermaidWord;
+        for (size_t i = 0; i < word.size(); ++i)
+            DropOn(LoosePearl(word.substr(i, 1)), Place(int(i) + 1));
+    }
+};
+
+TEST_F(MermaidTest, TheNecklaceShowsTheWordAndThePearlsDealItsCharactersWithLowercaseFillers) {
+    struct Case {
+        int32_t word;
+        const char* screen;
+        std::vector<std::string> places;
+    };
+    for (const Case& c :
+         {Case{214, "Mermaid5", {"d", "o", "n", "'", "t"}}, Case{15, "Mermaid1", {"I"}},
+          Case{59, "Mermaid4", {"w", "i", "l", "l"}},
+          Case{313, "Mermaid11", {"S", "a", "n", "t", "a", " ", "C", "l", "a", "u", "s"}}}) {
+        SCOPED_TRACE(c.screen);
+        for (int filler : {25, 11, 0}) fake.random.PushInt(filler);  // z, l, a
+        OpenFirstWord(c.word);
+        EXPECT_EQ(ScreenName(), c.screen);
+        std::vector<std::string> places, pearls;
+        for (size_t i = 1; i <= c.places.size(); ++i)
+            places.push_back(TextOf("CorrectPearl" + std::to_string(i)));
+        EXPECT_EQ(places, c.places);
+        EXPECT_EQ(engine.Find("CorrectPearl" + std::to_string(c.places.size() + 1)), nullptr);
+        for (Object* p : Pearls()) pearls.push_back(Letter(*p));
+        std::vector<std::string> dealt = c.places;
+        for (const char* filler : {"z", "l", "a"}) dealt.push_back(filler);
+        std::sort(pearls.begin(), pearls.end());
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_EQ(pearls, dealt);
+        for (Object* p : Pearls()) EXPECT_TRUE(InItsArea(*p));
+    }
+}
+
+TEST_F(MermaidTest, TheShuffleProbesOnFromATakenStartAndWrapsAround) {
+    for (int draw : {25, 11, 0, 2, 2, 0, 2}) fake.random.PushInt(draw);
+    OpenFirstWord(15);  // "I": pearls I, z, l, a; starts 2, 2 (taken: 3), 0, 2 (taken: 3, 0, 1)
+    std::vector<std::string> pearls;
+    for (int j = 1; j <= 4; ++j) pearls.push_back(Letter(Pearl(j)));
+    EXPECT_EQ(pearls, (std::vector<std::string>{"l", "a", "I", "z"}));
+}
+
+TEST_F(MermaidTest, APearlFillsOnlyAFreePlaceWithExactlyItsCharacter) {
+    fake.random.PushInt(8);  // a filler "i", which does not fill the "I" of another word
+    OpenFirstWord(59);       // "will"
+    Object& first = LoosePearl("l");
+    DropOn(first, Place(1));  // "w"
+    EXPECT_TRUE(Loose(first));
+    EXPECT_TRUE(InItsArea(first));
+    EXPECT_EQ(Place(1).tag(), "CorrectPearl");
+
+    DropOn(first, Place(3));
+    EXPECT_FALSE(Loose(first));
+    EXPECT_EQ(At(first), At(Place(3)));
+    EXPECT_EQ(Place(3).tag(), "FilledPearl");
+    EXPECT_TRUE(first.Get<RigidBody>()->isKinematic());
+    EXPECT_TRUE(Played("sfx/snap"));
+
+    Object& second = LoosePearl("l");
+    DropOn(second, Place(3));  // taken now
+    EXPECT_TRUE(Loose(second));
+    EXPECT_TRUE(InItsArea(second));
+    DropOn(second, Place(4));
+    EXPECT_FALSE(Loose(second));
+    EXPECT_EQ(MermaidSpelling::countCorrectLetters, 2);
+
+    Object& i = LoosePearl("i");
+    DropOn(i, Place(2));
+    EXPECT_FALSE(Loose(i));  // the filler "i" is as good as the word's own
+}
+
+TEST_F(MermaidTest, AnUppercasePlaceTakesOnlyTheUppercasePearl) {
+    fake.random.PushInt(8);  // a filler "i"
+    OpenFirstWord(15);       // "I"
+    Object& lower = LoosePearl("i");
+    DropOn(lower, Place(1));
+    EXPECT_TRUE(Loose(lower));
+    DropOn(LoosePearl("I"), Place(1));
+    EXPECT_EQ(Place(1).tag(), "FilledPearl");
+}
+
+TEST_F(MermaidTest, AHeldPearlStaysInTheFingerAndIsJudgedWhereItIsLetGo) {
+    OpenFirstWord(214);  // "don't"
+    Object& d = LoosePearl("d");
+    Object& o = LoosePearl("o");
+    const Vec2 oWasAt = At(o);
+    Carry(d, At(o));  // over another pearl
+    Frames(10);
+    EXPECT_EQ(At(d), At(o));
+    EXPECT_NEAR(At(o).x, oWasAt.x, 0.01);
+    EXPECT_NEAR(At(o).y, oWasAt.y, 0.01);
+    Carry(d, At(Place(2)));  // over a place that does not fit, inside the "DeathZone"
+    Frames(10);
+    EXPECT_EQ(At(d), At(Place(2)));
+    EXPECT_FALSE(fake.log.Contains("DeathZone"));
+    Carry(d, At(Place(1)));
+    LetGo(At(Place(1)));
+    EXPECT_EQ(Place(1).tag(), "FilledPearl");
+    EXPECT_FALSE(fake.log.Contains("DeathZone"));
+
+    struct Drop {
+        const char* what;
+        Vec2 at;
+        bool deathZone;
+    };
+    for (const Drop& drop : {Drop{"another pearl", At(LoosePearl("n")), false},
+                             Drop{"the mermaid", At(*engine.Find("Mermaid")), true}}) {
+        SCOPED_TRACE(drop.what);
+        Object& t = LoosePearl("t");
+        Carry(t, drop.at);
+        LetGo(drop.at);
+        EXPECT_TRUE(Loose(t));
+        EXPECT_TRUE(InItsArea(t));
+        EXPECT_EQ(fake.log.Contains("DeathZone"), drop.deathZone);
+    }
+}
+
+TEST_F(MermaidTest, FiveWordsPayFourCoinsEachWordOnItsOwnScreenThenTheActivityEnds) {
+    gm.CurrentWord = {15, 59, 214, 0, 16};  // I, will, don't, a, on
+    OpenFirstWord(15);
+    const int coins = gm.GetCoins();
+    const float playTime = gm.GetTime();
+    for (const char* screen : {"Mermaid1", "Mermaid4", "Mermaid5", "Mermaid1", "Mermaid2"}) {
+        SCOPED_TRACE(screen);
+        EXPECT_EQ(ScreenName(), screen);
+        SpellAll();
+        EXPECT_EQ(Shown("CongratsCanvas"), std::string_view(screen) == "Mermaid2");
+        Seconds(3.1);
+    }
+    EXPECT_EQ(gm.GetCoins(), coins + 4);
+    EXPECT_EQ(TimesPlayed(clips::kCoin), 5);  // the fifth word's sound, without its coin
+    EXPECT_EQ(ScreenName(), "SelectThirdGame");
+    EXPECT_GT(gm.GetTime(), playTime);
+}
+
+TEST_F(MermaidTest, ANextWordWithoutAScreenLeadsToTheQuiz) {
+    gm.CurrentWord = {15, 0, 0, 0, 0};
+    gm.wl.SightWords[0] = "abcdefghij";  // ten characters: no necklace that long
+    OpenFirstWord(15);
+    SpellAll();
+    Seconds(3.1);
+    EXPECT_EQ(ScreenName(), "FlashCardQuiz");
+    EXPECT_TRUE(fake.log.Contains("Default"));
+}
+
+TEST_F(MermaidTest, TheHelpButtonsWaitWhileTheDirectionsTheWordOrTheSpellingAreSpoken) {
+    OpenFirstWord(313);  // "Santa Claus"
+    Tap("ReplayAudio");
+    Seconds(3.1);
+    EXPECT_EQ(PlayedSince().back(), clips::WordClip(313));
+    EXPECT_EQ(TimesPlayed(clips::WordClip(313)), 1);
+    Seconds(1.2);
+
+    Tap("SpellWord");
+    const size_t heard = audio.played().size();
+    Seconds(1.9);
+    Tap("ReplayAudio");  // while spelling
+    Seconds(11);
+    std::vector<std::string> expected;
+    for (char c : std::string("Santa Claus")) expected.push_back(clips::LetterClip(c));
+    std::vector<std::string> letters;
+    std::vector<double> times;
+    for (size_t i = heard; i < audio.played().size(); ++i)
+        if (audio.played()[i].id != clips::kClick) {
+            letters.push_back(audio.played()[i].id);
+            times.push_back(audio.played()[i].time);
+        }
+    EXPECT_EQ(letters, expected);
+    for (size_t i = 1; i < times.size(); ++i) EXPECT_NEAR(times[i] - times[i - 1], 1.0, 0.02);
+    EXPECT_EQ(TimesPlayed(clips::WordClip(313)), 1);
+    Tap("ReplayAudio");
+    EXPECT_EQ(TimesPlayed(clips::WordClip(313)), 2);
+}
+
+}  // namespace
+}  // namespace wr
