@@ -1,6 +1,7 @@
 #include "app/screens.h"
 
 #include "activities/activity_screens.h"
+#include "activities/chest_quiz_screens.h"
 #include "activities/matching_shells.h"
 #include "activities/mermaid_layout.h"
 #include "aquarium/aquarium.h"
@@ -14,6 +15,7 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterEngineDemo(registry);
     RegisterMenuScreens(registry);
     RegisterPortalScreens(registry);
+    RegisterQuizScreens(registry);
     RegisterAquariumScreens(registry);
     RegisterActivityScreens(registry);
     RegisterMatchingShells(registry);

@@ -1,0 +1,200 @@
+#include "activities/chest_quiz.h"
+
+#include "activities/activity_components.h"
+#include "core/game_manager.h"
+#include "engine/screen.h"
+
+namespace wr {
+
+void ChestQuiz::Awake() {
+    Activity::Awake();
+    _inputLocked = true;
+    for (int n = 0; n < kChests; ++n) {
+        const std::string number = std::to_string(n + 1);
+        if ((chest[n] = screen().Find("ClickedFlashCard" + number)))
+            _animator[n] = &chest[n]->GetOrAdd<Animator>();
+        if (Object* card = screen().Find("flashCardText" + number))
+            flashCardText[n] = card->Get<Text>();
+    }
+}
+
+void ChestQuiz::Start() {
+    ShutAtStart();
+    SetPracticeWordStatus();
+    count = numCorrect = numCorrectInARow = 0;
+    StartTask(PlayDirections());
+}
+
+void ChestQuiz::DirectionsDone() {
+    SelectSightWord();
+    LockInput();  // still locked from the start: input opens inputLockingTime after the word
+}
+
+void ChestQuiz::SetPracticeWordStatus() {
+    CurrentWordReference = GameManager::gm->CurrentWord;
+}
+
+int32_t ChestQuiz::WordIndexAt(int position) const {
+    const int32_t word = CurrentWordReference[position];
+    // A hand-edited save file can hold anything: such a place asks the first word of the table.
+    return word >= 0 && word < WordList::kWordCount ? word : 0;
+}
+
+std::string ChestQuiz::WordText(int position) const {
+    return wl.SightWords[WordIndexAt(position)];
+}
+
+void ChestQuiz::SelectSightWord() {
+    numberOfAttempts = 0;
+    answered_ = false;
+    correctWordReference = count % 5;
+    correctWord = WordText(correctWordReference);
+    DrawOtherWords();
+
+    correctCard = random().Range(1, 4);
+    do randomCard1 = random().Range(1, 4);
+    while (randomCard1 == correctCard);
+    do randomCard2 = random().Range(1, 4);
+    while (randomCard2 == correctCard || randomCard2 == randomCard1);
+
+    const auto show = [this](int card, const std::string& word) {
+        if (Text* text = flashCardText[card - 1].get()) text->text = word;
+    };
+    show(correctCard, correctWord);
+    show(randomCard1, randomWord1);
+    show(randomCard2, randomWord2);
+    SpeakWord(WordIndexAt(correctWordReference));
+}
+
+// Two other places of the five words, all three places different. When the five words hold the
+// spoken word twice (an old or hand-edited file), the other cards come from places whose word
+// differs from it wherever the five words leave two such places.
+void ChestQuiz::DrawOtherWords() {
+    int otherWords = 0;
+    for (int p = 0; p < 5; ++p)
+        if (p != correctWordReference && WordText(p) != correctWord) ++otherWords;
+    const auto fits = [&](int p) {
+        return p != correctWordReference && (otherWords < 2 || WordText(p) != correctWord);
+    };
+    do {
+        randomWord1Reference = random().Range(0, 5);
+        randomWord2Reference = random().Range(0, 5);
+    } while (!fits(randomWord1Reference) || !fits(randomWord2Reference) ||
+             randomWord1Reference == randomWord2Reference);
+    randomWord1 = WordText(randomWord1Reference);
+    randomWord2 = WordText(randomWord2Reference);
+}
+
+void ChestQuiz::ClickedFlashCard(int cardNumber) {
+    if (isInputLocked() || answered_) return;
+    MarkChestsTapped();
+    ++numberOfAttempts;
+    const bool onAChest = cardNumber >= 1 && cardNumber <= kChests;
+    // A card counts by the word it shows: where the five words hold the spoken word twice and no
+    // other word was left to draw, two cards show it and both are right.
+    const bool correct =
+        onAChest &&
+        (cardNumber == correctCard ||
+         (flashCardText[cardNumber - 1] && flashCardText[cardNumber - 1]->text == correctWord));
+    if (onAChest) ShowTappedChest(cardNumber - 1, correct);
+
+    if (correct) {
+        ScoreCorrectAnswer();
+    } else {
+        _audio->Play(tryAgain);
+    }
+    LockInput();
+}
+
+void ChestQuiz::ScoreCorrectAnswer() {
+    answered_ = true;
+    const int32_t w = WordIndexAt(correctWordReference);
+    playCongrats();
+    if (numberOfAttempts == 1) {
+        GameManager::gm->UpdatePlayerWordStatus(w, 1);
+        GameManager::gm->DecreaseWordPriority(w);
+        ++numCorrect;
+        if (++numCorrectInARow >= 3) {
+            PayCoins(1);
+            numCorrectInARow = 0;
+        }
+        ProgressBar::SetProgress(numCorrect);
+        if (numCorrect >= 10) PayCoins(1);
+    } else {
+        GameManager::gm->UpdatePlayerWordStatus(w, -1);
+        numCorrectInARow = 0;
+    }
+
+    if (numCorrect >= 10) {
+        GameManager::gm->Save();
+        PlayCongrats();
+    } else if (count < 20) {
+        StartTask(NextQuestion());
+    } else {
+        count = 0;
+        GameManager::gm->Save();
+        PlayCongrats();
+    }
+    ++count;
+}
+
+Task ChestQuiz::NextQuestion() {
+    co_await Wait(1);
+    CloseChest();
+    co_await Wait(0.5);
+    SelectSightWord();
+}
+
+void ChestQuiz::ReplayAudio() {
+    SpeakWord(WordIndexAt(correctWordReference));
+}
+
+void FlipFlashCardQuiz::ShutAtStart() {
+    CloseChest();
+}
+
+void FlipFlashCardQuiz::MarkChestsTapped() {
+    isClosed.fill(true);
+}
+
+void FlipFlashCardQuiz::ShowTappedChest(int n, bool holdsTheWord) {
+    isGold[n] = holdsTheWord;
+    if (!_animator[n]) return;
+    _animator[n]->SetBool("isGold", holdsTheWord);
+    _animator[n]->SetBool("isClosed", true);
+}
+
+void FlipFlashCardQuiz::CloseChest() {
+    isClosed.fill(false);
+    for (Animator* animator : _animator)
+        if (animator) animator->SetBool("isClosed", false);
+}
+
+void QuizCrabHiding::Awake() {
+    ChestQuiz::Awake();
+    for (int n = 0; n < kChests; ++n) crab[n] = screen().Find("crab" + std::to_string(n + 1));
+}
+
+void QuizCrabHiding::ShutAtStart() {
+    CloseChest();
+}
+
+void QuizCrabHiding::MarkChestsTapped() {
+    isClosed.fill(false);
+}
+
+void QuizCrabHiding::ShowTappedChest(int n, bool holdsTheWord) {
+    isGold[n] = holdsTheWord;
+    if (_animator[n]) _animator[n]->SetBool("isClosed", false);
+    if (holdsTheWord && crab[n]) crab[n]->localScale = {1, 1, 1};
+}
+
+void QuizCrabHiding::CloseChest() {
+    isClosed.fill(true);
+    for (Animator* animator : _animator)
+        if (animator) animator->SetBool("isClosed", true);
+    for (Object* c : crab)
+        if (c) c->localScale = {0, 0, 0};
+}
+
+}  // namespace wr

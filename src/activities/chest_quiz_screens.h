@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/screen.h"
+
+namespace wr {
+
+// "FlashCardQuiz" and "QuizHidingCrab".
+void RegisterQuizScreens(ScreenRegistry& registry);
+
+}  // namespace wr
