@@ -3,7 +3,10 @@
 #include "activities/activity_layout.h"
 #include "activities/chest_quiz.h"
 #include "engine/clips.h"
+#include "engine/drawn_states.h"
+#include "engine/particle_burst.h"
 #include "engine/screen.h"
+#include "engine/tween.h"
 #include "engine/widgets.h"
 
 namespace wr {
@@ -11,28 +14,38 @@ namespace {
 
 using namespace widgets;
 
-// Draws a chest from its animator: shut, open and empty, or open with gold. `openWhen` is the
-// value of "isClosed" that stands for an open chest (the two quizzes read it the other way).
-class ChestLook final : public Behaviour {
-  public:
-    explicit ChestLook(bool openWhen) : openWhen_(openWhen) {}
-    void Update() override {
-        const Animator& animator = *object().Get<Animator>();
-        const bool open = animator.GetBool("isClosed") == openWhen_;
-        object().Get<Image>()->sprite = !open                        ? "TreasureChestClosed"
-                                        : animator.GetBool("isGold") ? "TreasureChestGold"
-                                                                     : "TreasureChestOpen";
-    }
+// A chest pops as it opens, and gold sparkles when it holds the word.
+Task PopOpen(Object& chest, int) {
+    if (chest.Get<Animator>()->GetBool("isGold")) chest.Get<ParticleBurst>()->Play();
+    co_await ScaleTo(chest, {1.12f, 1.12f, 1}, 0.12, Ease::Out);
+    co_await ScaleTo(chest, {1, 1, 1}, 0.18, Ease::InOut);
+}
 
-  private:
-    bool openWhen_;
-};
+// The treasure chests stand open while "isClosed" is true (after a tap) and shut while false.
+void ShowTreasureChest(Object& chest) {
+    DrawnStates& look = chest.Add<DrawnStates>();
+    look.states = {{"isClosed", 0, "TreasureChestClosed"},
+                   {"isGold", 1, "TreasureChestGold"},
+                   {"", 0, "TreasureChestOpen"}};
+    look.changes = {{"isClosed", [](Object& o, int open) -> Task {
+                         if (open) co_await PopOpen(o, open);
+                     }}};
+}
+
+// The crab's chests are shut while "isClosed" is true.
+void ShowCrabChest(Object& chest) {
+    DrawnStates& look = chest.Add<DrawnStates>();
+    look.states = {{"isClosed", 1, "TreasureChestClosed"}, {"", 0, "TreasureChestOpen"}};
+    look.changes = {{"isClosed", [](Object& o, int closed) -> Task {
+                         if (!closed) co_await PopOpen(o, 1);
+                     }}};
+}
 
 constexpr float kChestX[] = {-560, 0, 560};
 
 // The playing area both quizzes share: three chests with a word card above each, the button
 // that says the word again, the progress bar, home and coins, and the praise overlay on top.
-void BuildQuiz(Screen& screen, ChestQuiz& quiz, bool chestOpenWhen, bool withCrabs) {
+void BuildQuiz(Screen& screen, ChestQuiz& quiz, void (*showChest)(Object&), bool withCrabs) {
     Background(screen, "SandBackground");
     PlaceProgressBar(screen);
     PlaceHomeButton(screen, quiz);
@@ -44,7 +57,13 @@ void BuildQuiz(Screen& screen, ChestQuiz& quiz, bool chestOpenWhen, bool withCra
         chest.size = {440, 380};
         chest.Add<Image>("TreasureChestClosed");
         chest.Add<Animator>();
-        chest.Add<ChestLook>(chestOpenWhen);
+        showChest(chest);
+        ParticleBurst& sparkle = chest.Add<ParticleBurst>();
+        sparkle.colors = {{255, 215, 60, 255}, {255, 245, 170, 255}, {255, 180, 40, 255}};
+        sparkle.count = 18;
+        sparkle.speed = 420;
+        sparkle.direction = 90;
+        sparkle.spread = 140;
         Button& press = chest.Add<Button>();
         press.onClick = [&quiz, n] { quiz.ClickedFlashCard(n); };
 
@@ -81,12 +100,12 @@ void BuildQuiz(Screen& screen, ChestQuiz& quiz, bool chestOpenWhen, bool withCra
 
 void BuildFlashCardQuiz(Screen& screen) {
     auto& quiz = screen.Create("FlipFlashCardQuiz").Add<FlipFlashCardQuiz>();
-    BuildQuiz(screen, quiz, true, false);
+    BuildQuiz(screen, quiz, ShowTreasureChest, false);
 }
 
 void BuildQuizHidingCrab(Screen& screen) {
     auto& quiz = screen.Create("QuizCrabHiding").Add<QuizCrabHiding>();
-    BuildQuiz(screen, quiz, false, true);
+    BuildQuiz(screen, quiz, ShowCrabChest, true);
 }
 
 }  // namespace
