@@ -59,6 +59,11 @@ const std::vector<EmojiPicture>& EmojiPictures() {
             {"Dolphin", {{0x1F42C, 0, true}}},
             // Decorations and their build site.
             {"Present1", {{0x1F381}}},
+            // A build site whose time is up, waiting for a tap.
+            {"Present1Done",
+             {{0x1F381, 0, false, 128, 140, 220},
+              {0x2728, 0, false, 204, 48, 96},
+              {0x2728, 0, false, 44, 70, 64}}},
             {"TapGlass", {{0x1FAA7}, {0x1F446, 0, false, 128, 92, 80}}},
             {"ChristmasTree", {{0x1F384}}},
             {"ValentineBear",
@@ -139,6 +144,7 @@ const std::unordered_map<std::string_view, std::string_view> kSameAs{
     {"DophinLevel1", "Dolphin"},
     {"StingrayLevel1", "Stingray"},
     {"TreasureChestClosed", "TreasureChest"},
+    {"TreasureChestEmpty", "TreasureChestOpen"},
     {"DecorGems1", "DecorGem1"},
     {"CupcakeHouse", "DecorCupcakeHouse"},
 };
