@@ -31,7 +31,8 @@ Object& BigButton(Screen& screen, ButtonDef def) {
     button.size = def.size;
     const Vec2 size = def.size;
     const bool fills = def.color.a == 0 && !def.picture.empty() && def.word.empty();
-    button.Add<Image>(fills ? def.picture : "", def.color);
+    // A clear button is its picture, drawn in the picture's own colours.
+    button.Add<Image>(fills ? def.picture : "", fills ? kWhite : def.color);
     Button& press = button.Add<Button>();
     press.onClick = std::move(def.onClick);
     press.clickClip = std::move(def.sound);

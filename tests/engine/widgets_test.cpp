@@ -44,6 +44,17 @@ TEST_F(WidgetsTest, AButtonSaysItsSoundAndCallsItsOperation) {
     EXPECT_TRUE(audio.WasPlayed("voice/play"));
 }
 
+TEST_F(WidgetsTest, AClearButtonWithAPictureIsThePictureInItsOwnColours) {
+    Show([](Screen& s) {
+        BigButton(s,
+                  {.name = "Shell", .size = {300, 280}, .color = kClear, .picture = "ShellClosed"});
+    });
+    const Image& image = *engine.Find("Shell")->Get<Image>();
+    EXPECT_EQ(image.sprite, "ShellClosed");
+    EXPECT_EQ(image.color.a, 255);
+    EXPECT_EQ(engine.Find("ShellIcon"), nullptr);
+}
+
 TEST_F(WidgetsTest, AButtonSmallerThanAFingertipIsRefusedWhereItIsMade) {
     Screen screen(engine, "Buttons");
     for (Vec2 size : {Vec2{149, 300}, Vec2{300, 149}})
