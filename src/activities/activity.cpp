@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
+#include "engine/tween.h"
 
 namespace wr {
 
@@ -71,7 +72,15 @@ void Activity::playCongrats() {
 }
 
 void Activity::PlayCongrats() {
-    if (CongratsCanvas) CongratsCanvas->Show();
+    if (CongratsCanvas && !CongratsCanvas->interactable) {
+        CongratsCanvas->Show();
+        // Its card (the first child) grows in from the middle with a little overshoot.
+        if (!CongratsCanvas->object().children().empty()) {
+            Object& card = *CongratsCanvas->object().children().front();
+            card.localScale = {0.3f, 0.3f, 1};
+            card.StartTask(ScaleTo(card, {1, 1, 1}, 0.35, Ease::OutBack));
+        }
+    }
     if (!isLoadNextScene) return;
     isLoadNextScene = false;
     StartTask(CongratsSequence());

@@ -1,6 +1,6 @@
 #pragma once
-// The small parts the activity screens share: the progress bar, the fireworks, the coin display
-// and the label turner.
+// The small parts the activity screens share: the word-audio player, the progress bar, the
+// fireworks, the coin display and the label turner.
 #include <string>
 #include <vector>
 
@@ -10,34 +10,50 @@
 
 namespace wr {
 
-// Fills one step for each first-try answer of a quiz; SetProgress reaches the bar of the
-// current screen. Its fill is the child "ProgressBarFill", drawn from the left.
+// Speaks the directions when its screen opens, then, 6 s later, the flash cards' current word;
+// later words when asked.
+class WordAudio final : public Behaviour {
+  public:
+    WordAudio();
+    std::string directions;  // none: this player only speaks words
+    std::vector<std::string> SightWordsAudio;
+    AudioSource* _audio = nullptr;
+
+    void SetUp();
+    // Speaks word CurrentWord[count mod 5] on the next frame.
+    void PlayAudio(int count);
+
+    void Awake() override { SetUp(); }
+    void Start() override;
+
+  private:
+    Task Directions();
+    Task SpeakNextFrame(int count);
+};
+
+// The quizzes' bar of first-try answers; SetProgress reaches the bar of the current screen. Its
+// drawing (DrawnStates beside it, activity_layout.cpp) fills one step for each answer.
 class ProgressBar final : public Behaviour {
   public:
     static constexpr int kSteps = 10;  // a quiz ends at ten first-try answers
     static void SetProgress(int numCorrect);
     void Awake() override;
-    void Update() override;
     ~ProgressBar() override;
 
   private:
     static Animator* _animator;
-    Object* fill_ = nullptr;
-    float shown_ = 0;  // steps drawn; follows "NumCorrect" a little behind
 };
 
-// A burst of fireworks over the screen; PlayFireworks reaches the fireworks of the current
-// screen. The bursts are its children, hidden until the trigger fires.
+// Fireworks over the screen; PlayFireworks reaches the fireworks of the current screen. Its
+// drawing (DrawnStates beside it) sends out the bursts on the trigger "Start".
 class Fireworks final : public Behaviour {
   public:
     static void PlayFireworks();
     void Awake() override;
-    void Update() override;
     ~Fireworks() override;
 
   private:
     static Animator* _animator;
-    Task Burst();
 };
 
 // Shows the current player's coins; they change in the frame in which they are paid.

@@ -1,13 +1,39 @@
 #include "activities/activity_layout.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "activities/activity.h"
 #include "activities/activity_components.h"
+#include "engine/drawn_states.h"
 #include "engine/engine.h"
+#include "engine/particle_burst.h"
+#include "engine/tween.h"
 #include "engine/widgets.h"
 
 namespace wr {
 
 using namespace widgets;
+
+namespace {
+
+// The bursts go off one after another, a quarter of a second apart.
+Task SendOutBursts(Object& fireworks) {
+    for (auto& burst : fireworks.children()) {
+        if (auto* particles = burst->Get<ParticleBurst>()) particles->Play();
+        co_await Wait(0.25);
+    }
+}
+
+// The fill grows from the bar's left end to the new number of steps.
+Task FillTo(Object& bar, int numCorrect) {
+    Object& fill = *bar.children().front();
+    const float part = float(std::clamp(numCorrect, 0, ProgressBar::kSteps)) / ProgressBar::kSteps;
+    return Together(ScaleTo(fill, {part, 1, 1}, 0.5, Ease::Out),
+                    MoveTo(fill, {-bar.size.x / 2 * (1 - part), 0, 0}, 0.5, Ease::Out));
+}
+
+}  // namespace
 
 Object& PlaceHomeButton(Screen& screen, Activity& activity) {
     return CornerButton(screen,
@@ -57,12 +83,22 @@ Object& PlaceCongratsCanvas(Screen& screen) {
 
     Object& fireworks = screen.Create("Fireworks");
     constexpr Vec2 kBursts[] = {{-620, 220}, {600, 260}, {-380, -300}, {660, -220}, {0, 380}};
+    constexpr Color kColors[] = {{255, 90, 90, 255},
+                                 {255, 220, 80, 255},
+                                 {120, 220, 255, 255},
+                                 {180, 255, 120, 255},
+                                 {255, 150, 230, 255}};
     for (Vec2 at : kBursts) {
         Object& burst = screen.Create("FireworksBurst", &fireworks);
         burst.localPosition = {at.x, at.y, 0};
-        burst.size = {360, 360};
-        burst.Add<Image>("Fireworks");
+        ParticleBurst& particles = burst.Add<ParticleBurst>();
+        particles.colors.assign(std::begin(kColors), std::end(kColors));
+        particles.count = 30;
+        particles.size = 34;
     }
+    fireworks.Add<Animator>();
+    fireworks.Add<DrawnStates>().triggers = {
+        {"Start", [](Object& o) { o.StartTask(SendOutBursts(o)); }}};
     fireworks.Add<Fireworks>();
     return canvas;
 }
@@ -77,6 +113,7 @@ Object& PlaceProgressBar(Screen& screen) {
     fill.localScale.x = 0;
     fill.Add<Image>("", kSand);
     bar.Add<ProgressBar>();
+    bar.Add<DrawnStates>().changes = {{"NumCorrect", FillTo}};
     return bar;
 }
 

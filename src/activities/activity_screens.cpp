@@ -1,5 +1,6 @@
 #include "activities/activity_screens.h"
 
+#include "activities/flash_cards.h"
 #include "activities/select_games.h"
 #include "menus/menu_screens.h"
 
@@ -10,6 +11,7 @@ void RegisterActivityScreens(ScreenRegistry& registry) {
     registry.Add("SelectSecondGame", ForCurrentPlayer(BuildSelectSecondGame));
     registry.Add("SandSpelling", ForCurrentPlayer(BuildSandSpelling));
     registry.Add("SelectThirdGame", ForCurrentPlayer(BuildSelectThirdGame));
+    registry.Add("FlashCards", ForCurrentPlayer(BuildFlashCards));
 }
 
 }  // namespace wr

@@ -46,20 +46,21 @@ Vec2 ScreenPoint(Driver& d, const Object& o) {
 }
 
 // Presses on `from`, moves the pointer over a few frames to where the target stands in each of
-// them (it may swim away), then lets go.
+// them (it may swim away), then lets go. The target is the object named when the drag began,
+// even if another of that name comes in meanwhile; once it is gone, its last place.
 std::string DragOnto(Driver& d, Object* from, const std::string& target) {
-    Object* to = d.Find(target);
+    const Ref<Object> to = d.Find(target);
     if (!to) return "no active object named " + target;
     const Vec2 start = ScreenPoint(d, *from);
     Vec2 at = start;
     d.engine().input().PointerDown(kFinger, start);
     d.RunFrame();
     for (int i = 1; i <= kDragSteps; ++i) {
-        if (Object* now = d.Find(target)) at = ScreenPoint(d, *now);
+        if (to) at = ScreenPoint(d, *to);
         d.engine().input().PointerMove(kFinger, start + (at - start) * (float(i) / kDragSteps));
         d.RunFrame();
     }
-    if (Object* now = d.Find(target)) at = ScreenPoint(d, *now);
+    if (to) at = ScreenPoint(d, *to);
     d.engine().input().PointerMove(kFinger, at);
     d.engine().input().PointerUp(kFinger, at);
     d.RunFrame();

@@ -39,7 +39,7 @@ struct ActivityTest : ActivityFixture {
         registry.Add("Aquarium", [](Screen&) {});
     }
     PlainActivity& Controller() { return *engine.Find("Controller")->Get<PlainActivity>(); }
-    bool BurstShowing() { return engine.Find("FireworksBurst") != nullptr; }
+    bool BurstShowing() { return engine.Find("Particle") != nullptr; }
 };
 
 TEST_F(ActivityTest, TheDirectionsAreSpokenAndTheFirstItemComesAfterTheDirectionsTime) {
@@ -69,6 +69,7 @@ TEST_F(ActivityTest, TheCongratulationSequenceRunsOnceWithFireworksPraiseAndLeav
         Controller().PlayCongrats();
         Frames(1);
         EXPECT_TRUE(Shown("CongratsCanvas"));
+        EXPECT_LT(engine.Find("CongratsCanvasCard")->localScale.x, 1);  // growing in
         EXPECT_EQ(BurstShowing(), c.fireworksAtOnce);
         Seconds(0.9);
         EXPECT_TRUE(PlayedSince(heard).empty());
@@ -140,10 +141,10 @@ TEST_F(ActivityTest, TheProgressBarFillsStepByStepToTheFirstTryAnswers) {
     Open("Bar");
     const Object& fill = *engine.Find("ProgressBarFill");
     ProgressBar::SetProgress(3);
-    Seconds(0.5);
+    Seconds(0.25);
     EXPECT_GT(fill.localScale.x, 0.05f);
     EXPECT_LT(fill.localScale.x, 0.3f);  // on its way
-    Seconds(1.5);
+    Seconds(0.5);
     EXPECT_FLOAT_EQ(fill.localScale.x, 0.3f);
     EXPECT_FLOAT_EQ(fill.localPosition.x, -500 * 0.7f);  // grows from the left end
 }

@@ -1,0 +1,28 @@
+// One frame of the flash-card screen while a fish swims with its word and the shark waits: the
+// controller, the swimmer, the shark, the zones' contacts and the labels (FlashCardsFrame).
+#include <benchmark/benchmark.h>
+
+#include "activities/activity_screens.h"
+#include "core/game_manager.h"
+#include "engine/harness.h"
+
+namespace wr {
+namespace {
+
+void FlashCardsFrame(benchmark::State& state) {
+    Harness h(RegisterActivityScreens);
+    GameManager::ResetClassWide();
+    GameManager gm(h.platform());
+    gm.Awake();
+    gm.MakeNewUsers();
+    gm.SetPlayer(1);
+    gm.CurrentWord = {7, 21, 64, 120, 301};
+    h.Open("FlashCards");
+    h.Wait(6.1);  // the directions, then the first fish
+    for (auto _ : state) h.RunFrame();
+    GameManager::ResetClassWide();
+}
+BENCHMARK(FlashCardsFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wr
