@@ -26,7 +26,7 @@ void ShowTreasureChest(Object& chest) {
     DrawnStates& look = chest.Add<DrawnStates>();
     look.states = {{"isClosed", 0, "TreasureChestClosed"},
                    {"isGold", 1, "TreasureChestGold"},
-                   {"", 0, "TreasureChestOpen"}};
+                   {"", 0, "TreasureChestEmpty"}};
     look.changes = {{"isClosed", [](Object& o, int open) -> Task {
                          if (open) co_await PopOpen(o, open);
                      }}};
@@ -35,7 +35,7 @@ void ShowTreasureChest(Object& chest) {
 // The crab's chests are shut while "isClosed" is true.
 void ShowCrabChest(Object& chest) {
     DrawnStates& look = chest.Add<DrawnStates>();
-    look.states = {{"isClosed", 1, "TreasureChestClosed"}, {"", 0, "TreasureChestOpen"}};
+    look.states = {{"isClosed", 1, "TreasureChestClosed"}, {"", 0, "TreasureChestEmpty"}};
     look.changes = {{"isClosed", [](Object& o, int closed) -> Task {
                          if (!closed) co_await PopOpen(o, 1);
                      }}};
@@ -59,7 +59,9 @@ void BuildQuiz(Screen& screen, ChestQuiz& quiz, void (*showChest)(Object&), bool
         chest.Add<Animator>();
         showChest(chest);
         ParticleBurst& sparkle = chest.Add<ParticleBurst>();
+        sparkle.picture = "Sparkle";
         sparkle.colors = {{255, 215, 60, 255}, {255, 245, 170, 255}, {255, 180, 40, 255}};
+        sparkle.size = 56;
         sparkle.count = 18;
         sparkle.speed = 420;
         sparkle.direction = 90;
@@ -71,7 +73,7 @@ void BuildQuiz(Screen& screen, ChestQuiz& quiz, void (*showChest)(Object&), bool
         Object& card = screen.Create("FlashCard" + number, &chest);
         card.localPosition = {0, 330, 0};
         card.size = {460, 190};
-        card.Add<Image>("", kCard);
+        card.Add<Image>("WordCard");
         Label(screen, {.name = "flashCardText" + number,
                        .parent = &card,
                        .size = {430, 180},
