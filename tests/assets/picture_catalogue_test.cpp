@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -129,7 +130,9 @@ TEST_F(SoftwareRenderer, TransparentTintDrawsNothing) {
 }
 
 TEST_F(SoftwareRenderer, ContactSheetIsWrittenWithARowPerTenPictures) {
-    const auto path = std::filesystem::temp_directory_path() / "wordreef-contact-sheet-test.png";
+    // One file per run: test runs of other build folders may write theirs at the same time.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("wordreef-contact-sheet-" + std::to_string(getpid()) + ".png");
     WriteContactSheet(renderer, path.string());
     SDL_Surface* sheet = IMG_Load(path.string().c_str());
     ASSERT_NE(sheet, nullptr) << IMG_GetError();
