@@ -2,7 +2,9 @@
 
 #include "activities/activity_layout.h"
 #include "core/game_manager.h"
+#include "engine/drawn_states.h"
 #include "engine/engine.h"
+#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
 
@@ -118,6 +120,17 @@ void MatchingShells::LoadNextScene() {
     PlayCongrats();
 }
 
+namespace {
+
+// A shell springs open with a little pop and settles shut with a small dip.
+Task OpenOrClose(Object& shell, int closed) {
+    const float peak = closed ? 0.92f : 1.1f;
+    co_await ScaleTo(shell, {peak, peak, 1}, 0.12, Ease::Out);
+    co_await ScaleTo(shell, {1, 1, 1}, 0.18, Ease::InOut);
+}
+
+}  // namespace
+
 void BuildMatchingShells(Screen& s) {
     using namespace widgets;
     MatchingShells& shells = s.Create("MatchingShells").Add<MatchingShells>();
@@ -128,19 +141,21 @@ void BuildMatchingShells(Screen& s) {
     const Grid grid{
         .center = {0, -60}, .columns = 5, .rows = 2, .cell = {320, 290}, .gap = {40, 90}};
     for (int k = 1; k <= MatchingShells::kShells; ++k) {
-        Object& shell = BigButton(s, {.name = "ClickedFlashCard" + std::to_string(k),
-                                      .parent = &main,
-                                      .at = grid.At(k - 1),
-                                      .size = grid.cell,
-                                      .color = kClear,
-                                      .picture = "ShellClosed",
-                                      .sound = "",
-                                      .onClick = [&shells, k] { shells.ClickedFlashCard(k); }});
+        Object& shell = s.Create("ClickedFlashCard" + std::to_string(k), &main);
+        const Vec2 at = grid.At(k - 1);
+        shell.localPosition = {at.x, at.y, 0};
+        shell.size = grid.cell;
+        shell.Add<Image>("ShellClosed");
+        shell.Add<Button>().onClick = [&shells, k] { shells.ClickedFlashCard(k); };
+        shell.Add<Animator>();
+        DrawnStates& look = shell.Add<DrawnStates>();
+        look.states = {{"isClosed", 1, "ShellClosed"}, {"", 0, "ShellOpen"}};
+        look.changes = {{"isClosed", OpenOrClose}};
         Object& word = Label(s, {.name = "flashCardText" + std::to_string(k),
                                  .parent = &shell,
-                                 .at = {0, -20},
-                                 .size = {280, 170},
-                                 .fontSize = 76,
+                                 .at = {0, -25},
+                                 .size = {270, 160},
+                                 .fontSize = 66,
                                  .bold = true});
         word.Get<Text>()->enabled = false;
         shells.shell[k - 1] = &shell;

@@ -7,6 +7,7 @@
 #include "activities/activity_layout.h"
 #include "activities/mermaid_spelling.h"
 #include "engine/engine.h"
+#include "engine/particle_burst.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
@@ -126,6 +127,13 @@ void BuildMermaid(Screen& s, int characters) {
         Text& letter = pearl.Add<Text>("", 96, widgets::kInk);
         letter.bold = true;
         pearl.Add<CircleCollider>(NecklaceLayout::kPearlSize / 2).isTrigger = true;
+        ParticleBurst& sparkle = pearl.Add<ParticleBurst>();  // as it snaps into its place
+        sparkle.picture = "Sparkle";
+        sparkle.count = 10;
+        sparkle.size = 40;
+        sparkle.speed = 260;
+        sparkle.gravity = 0;
+        sparkle.lifetime = 0.6f;
         GuessPearl& guess = pearl.Add<GuessPearl>();
         const PearlArea& area = layout.areas[j];
         guess.minX = area.minX, guess.maxX = area.maxX;

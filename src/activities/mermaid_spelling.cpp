@@ -4,6 +4,8 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
+#include "engine/particle_burst.h"
+#include "engine/tween.h"
 #include "platform/log.h"
 
 namespace wr {
@@ -12,6 +14,12 @@ namespace {
 
 constexpr std::string_view kFree = "zz";  // a shuffled entry not filled yet
 constexpr std::string_view kSnap = "sfx/snap";
+
+// A pearl that locks in swells a little and settles, so the child sees it click home.
+Task Snap(Object& pearl) {
+    co_await ScaleTo(pearl, {1.2f, 1.2f, 1}, 0.1, Ease::Out);
+    co_await ScaleTo(pearl, {1, 1, 1}, 0.2, Ease::InOut);
+}
 
 }  // namespace
 
@@ -210,7 +218,9 @@ void GuessPearl::LockInto(Object& place) {
     cg->interactable = false;
     rb->type = RigidBody::Type::Kinematic;
     place.SetTag("FilledPearl");
-    object().engine().audio().Play(kSnap);
+    engine().audio().Play(kSnap);
+    if (auto* sparkle = object().Get<ParticleBurst>()) sparkle->Play();
+    object().StartTask(Snap(object()));
     if (MermaidSpelling::ms) MermaidSpelling::ms->IncreaseCount();
 }
 
