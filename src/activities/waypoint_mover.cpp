@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/engine.h"  // Ref<Object>
+
 namespace wr {
 
 void WaypointMover::CreateCoinThenMove() {
