@@ -1,5 +1,6 @@
-// One frame of the flash-card screen while a fish swims with its word and the shark waits: the
-// controller, the swimmer, the shark, the zones' contacts and the labels (FlashCardsFrame).
+// One frame of the flash-card screen while a fish swims with its word and the shark waits out of
+// its way: the controller, the swimmer, the shark, the zones' contacts and the labels
+// (FlashCardsFrame).
 #include <benchmark/benchmark.h>
 
 #include "activities/activity_screens.h"
@@ -19,7 +20,11 @@ void FlashCardsFrame(benchmark::State& state) {
     gm.CurrentWord = {7, 21, 64, 120, 301};
     h.Open("FlashCards");
     h.Wait(6.1);  // the directions, then the first fish
+    // Out of the water, so that no catch ends the screen however long the run.
+    h.Find("Shark")->SetPosition({3000, 3000, 0});
     for (auto _ : state) h.RunFrame();
+    if (h.engine().screenName() != "FlashCards" || !h.Find("GreenFish"))
+        state.SkipWithError("the fish was caught");
     GameManager::ResetClassWide();
 }
 BENCHMARK(FlashCardsFrame)->Unit(benchmark::kMicrosecond);

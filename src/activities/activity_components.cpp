@@ -52,11 +52,12 @@ void ProgressBar::SetProgress(int numCorrect) {
 }
 
 void ProgressBar::Awake() {
-    _animator = &object().GetOrAdd<Animator>();
+    _animator = own_ = &object().GetOrAdd<Animator>();
 }
 
+// Its neighbours may be gone already: only the handle it set is compared.
 ProgressBar::~ProgressBar() {
-    if (_animator == object().Get<Animator>()) _animator = nullptr;
+    if (_animator == own_) _animator = nullptr;
 }
 
 // ---- Fireworks ----
@@ -68,11 +69,12 @@ void Fireworks::PlayFireworks() {
 }
 
 void Fireworks::Awake() {
-    _animator = &object().GetOrAdd<Animator>();
+    _animator = own_ = &object().GetOrAdd<Animator>();
 }
 
+// Its neighbours may be gone already: only the handle it set is compared.
 Fireworks::~Fireworks() {
-    if (_animator == object().Get<Animator>()) _animator = nullptr;
+    if (_animator == own_) _animator = nullptr;
 }
 
 // ---- CoinTracker ----

@@ -42,6 +42,7 @@ class ProgressBar final : public Behaviour {
 
   private:
     static Animator* _animator;
+    Animator* own_ = nullptr;
 };
 
 // Fireworks over the screen; PlayFireworks reaches the fireworks of the current screen. Its
@@ -54,6 +55,7 @@ class Fireworks final : public Behaviour {
 
   private:
     static Animator* _animator;
+    Animator* own_ = nullptr;
 };
 
 // Shows the current player's coins; they change in the frame in which they are paid.
