@@ -71,6 +71,27 @@ void String(Screen& s, Object& necklace, const std::vector<Vec2>& places) {
     }
 }
 
+// A coin rises from the necklace over the mermaid's shoulder to the coin count.
+void CoinTrail(Screen& s, MermaidSpelling& ms, Vec3 coinCount) {
+    Object& trail = s.Create("CoinTrail");
+    trail.localPosition = {0, kNecklaceY, 0};
+    Object& shoulder = s.Create("CoinTrailPoint", &trail);
+    shoulder.localPosition = {420, 330 - kNecklaceY, 0};
+    Object& end = s.Create("EndCoinTrail", &trail);
+    end.SetTag("EndCoinTrail");
+    end.SetPosition(coinCount);
+    WaypointMover& mover = trail.Add<WaypointMover>();
+    mover.movableObject = [](Object& coin) {
+        coin.SetName("FlyingCoin");
+        coin.size = {120, 120};
+        coin.Add<Image>("Coin");
+    };
+    mover.parentObject = &trail;
+    mover.myWaypoints = {&shoulder, &end};
+    mover.moveSpeed = 1500;
+    ms.wm = &mover;
+}
+
 void BuildMermaid(Screen& s, int characters) {
     const NecklaceLayout layout = LayOutNecklace(characters);
     MermaidSpelling& ms = s.Create("MermaidSpelling").Add<MermaidSpelling>();
@@ -142,7 +163,8 @@ void BuildMermaid(Screen& s, int characters) {
     }
 
     PlaceHomeButton(s, ms);
-    PlaceCoinTracker(s);
+    const Object& coins = PlaceCoinTracker(s);
+    CoinTrail(s, ms, coins.localPosition);
     PlaceCongratsCanvas(s);
 }
 

@@ -133,6 +133,7 @@ void MermaidSpelling::IncreaseCount() {
 }
 
 void MermaidSpelling::Coin() {
+    if (wm) wm->CreateCoinThenMove();
     PayCoins(1);
     StartTask(NewNecklace());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/activity.h"
+#include "activities/waypoint_mover.h"
 #include "engine/physics.h"
 
 namespace wr {
@@ -21,6 +22,8 @@ class MermaidSpelling final : public Activity {
     // Pearls locked into the necklace on this screen.
     static int countCorrectLetters;
 
+    // The coin trail, from the necklace to the coin count.
+    Ref<WaypointMover> wm;
     std::string directionsPart2;
     // The letter names "a" to "z", then the apostrophe and the blank.
     std::array<std::string, 28> alphabetAudio;

@@ -194,8 +194,12 @@ TEST_F(MermaidTest, FiveWordsPayFourCoinsEachWordOnItsOwnScreenThenTheActivityEn
         SCOPED_TRACE(screen);
         EXPECT_EQ(ScreenName(), screen);
         SpellAll();
-        EXPECT_EQ(Shown("CongratsCanvas"), std::string_view(screen) == "Mermaid2");
-        Seconds(3.1);
+        const bool last = std::string_view(screen) == "Mermaid2";
+        EXPECT_EQ(Shown("CongratsCanvas"), last);
+        EXPECT_EQ(engine.Find("FlyingCoin") != nullptr, !last);  // on its way to the coin count
+        Seconds(1);
+        EXPECT_EQ(engine.Find("FlyingCoin"), nullptr);
+        Seconds(2.1);
     }
     EXPECT_EQ(gm.GetCoins(), coins + 4);
     EXPECT_EQ(TimesPlayed(clips::kCoin), 5);  // the fifth word's sound, without its coin
