@@ -19,14 +19,27 @@ std::string MermaidScreenFor(std::string_view word) {
     return "FlashCardQuiz";
 }
 
-// ---- SelectFirstGame ----
+// ---- GameSelection ----
 
-void SelectFirstGame::Awake() {
+void GameSelection::Awake() {
     if (!LoadingCanvas)
         if (Object* canvas = screen().Find("LoadingCanvas"))
             LoadingCanvas = canvas->Get<CanvasGroup>();
     if (LoadingCanvas) LoadingCanvas->Hide();
 }
+
+void GameSelection::Enter(std::string screenName) {
+    if (LoadingCanvas) LoadingCanvas->Show();
+    StopPlayTimer();
+    StartTask(LoadAfterName(std::move(screenName)));
+}
+
+Task GameSelection::LoadAfterName(std::string screenName) {
+    co_await Wait(kNameSeconds);
+    engine().LoadScreen(screenName);
+}
+
+// ---- SelectFirstGame ----
 
 void SelectFirstGame::Start() {
     object().GetOrAdd<AudioSource>().Play(clips::kSelectFirstGame);
@@ -38,23 +51,15 @@ Task SelectFirstGame::ChooseWords() {
     wl.SetFivePracticeWords();
 }
 
-void SelectFirstGame::Enter(std::string_view screenName) {
-    StopPlayTimer();
-    engine().LoadScreen(screenName);
-}
-
 void SelectFirstGame::LoadFishFlashCards() {
-    if (LoadingCanvas) LoadingCanvas->Show();
     Enter("FlashCards");
 }
 
 void SelectFirstGame::LoadMatchingShells() {
-    if (LoadingCanvas) LoadingCanvas->Show();
     Enter("MatchingShells");
 }
 
 void SelectFirstGame::LoadMermaid() {
-    if (LoadingCanvas) LoadingCanvas->Show();
     GameManager& gm = *GameManager::gm;
     gm.ResetMermaidWordNumber();
     // The first current word, read within the word table whatever the save file held.
@@ -73,8 +78,7 @@ void SelectSecondGame::Start() {
 }
 
 void SelectSecondGame::LoadSandSpelling() {
-    StopPlayTimer();
-    engine().LoadScreen("SandSpelling");
+    Enter("SandSpelling");
 }
 
 void SandSpelling::Start() {
@@ -98,13 +102,11 @@ void SelectThirdGame::Start() {
 }
 
 void SelectThirdGame::LoadTreasureChestQuiz() {
-    StopPlayTimer();
-    engine().LoadScreen("FlashCardQuiz");
+    Enter("FlashCardQuiz");
 }
 
 void SelectThirdGame::LoadQuizHidingCrab() {
-    StopPlayTimer();
-    engine().LoadScreen("QuizHidingCrab");
+    Enter("QuizHidingCrab");
 }
 
 void SelectThirdGame::LoadPlayerHome() {
@@ -139,6 +141,16 @@ Object& Title(Screen& screen, std::string text) {
                           .banner = kTitleBanner});
 }
 
+void LoadingPanel(Screen& screen) {
+    auto [loading, card] = Panel(screen, {.name = "LoadingCanvas", .cardSize = {900, 400}});
+    Label(screen, {.name = "LoadingText",
+                   .parent = &card,
+                   .size = {800, 200},
+                   .text = "Loading...",
+                   .fontSize = 110,
+                   .bold = true});
+}
+
 Object& HomeButton(Screen& screen, std::function<void()> onClick) {
     return CornerButton(
         screen,
@@ -166,13 +178,7 @@ void BuildSelectFirstGame(Screen& screen) {
                [&select] { select.LoadMermaid(); });
     HomeButton(screen, [&select] { select.LoadPlayerHome(); });
 
-    auto [loading, card] = Panel(screen, {.name = "LoadingCanvas", .cardSize = {900, 400}});
-    Label(screen, {.name = "LoadingText",
-                   .parent = &card,
-                   .size = {800, 200},
-                   .text = "Loading...",
-                   .fontSize = 110,
-                   .bold = true});
+    LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap a picture to play a game with this visit's five words.");
 }
 
@@ -180,8 +186,9 @@ void BuildSelectSecondGame(Screen& screen) {
     Background(screen, "SandBackground");
     SelectSecondGame& select = screen.Create("SelectSecondGame").Add<SelectSecondGame>();
     Title(screen, "Pick a game!");
-    GameButton(screen, "LoadSandSpelling", 0, kSand, "IconSpell", "Sand", clips::kGameSandSpelling,
+    GameButton(screen, "LoadSandSpelling", 0, kSea, "IconSpell", "Sand", clips::kGameSandSpelling,
                [&select] { select.LoadSandSpelling(); });
+    LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap the picture to play.");
 }
 
@@ -208,6 +215,7 @@ void BuildSelectThirdGame(Screen& screen) {
     GameButton(screen, "LoadQuizHidingCrab", 300, kCoral, "Crab", "Crab", clips::kGameHidingCrab,
                [&select] { select.LoadQuizHidingCrab(); });
     HomeButton(screen, [&select] { select.LoadPlayerHome(); });
+    LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap a picture to play a word quiz.");
 }
 

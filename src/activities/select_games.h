@@ -16,9 +16,25 @@ namespace wr {
 // "Mermaid1" to "Mermaid9" and "Mermaid11"; "FlashCardQuiz" for a length with none.
 std::string MermaidScreenFor(std::string_view word);
 
-class SelectFirstGame final : public Behaviour {
+// What the three selection screens share: a game button says the game's name as it goes down;
+// the screen then shows "LoadingCanvas" (which keeps further taps off), hands the play time to
+// the player and leaves once the name has been heard, so it does not talk over the game's
+// directions.
+class GameSelection : public Behaviour {
   public:
+    static constexpr double kNameSeconds = 1.2;  // the longest game name is 1.15 s
     Ref<CanvasGroup> LoadingCanvas;
+    void Awake() override;
+
+  protected:
+    void Enter(std::string screenName);
+
+  private:
+    Task LoadAfterName(std::string screenName);
+};
+
+class SelectFirstGame final : public GameSelection {
+  public:
     WordList wl;
 
     void LoadFishFlashCards();
@@ -26,15 +42,13 @@ class SelectFirstGame final : public Behaviour {
     void LoadMermaid();
     void LoadPlayerHome();
 
-    void Awake() override;
     void Start() override;
 
   private:
     Task ChooseWords();
-    void Enter(std::string_view screenName);
 };
 
-class SelectSecondGame final : public Behaviour {
+class SelectSecondGame final : public GameSelection {
   public:
     void LoadSandSpelling();
     void Start() override;
@@ -49,7 +63,7 @@ class SandSpelling final : public Behaviour {
     Task LoadLater();
 };
 
-class SelectThirdGame final : public Behaviour {
+class SelectThirdGame final : public GameSelection {
   public:
     void LoadTreasureChestQuiz();
     void LoadQuizHidingCrab();

@@ -59,9 +59,15 @@ TEST_F(SelectGamesTest, EachGameButtonSaysItsGameStopsTheTimerAndLoadsItsScreen)
         OpenAndPlay(c.screen);
         const float playTime = gm.GetTime();
         Tap(c.button);
-        EXPECT_EQ(ScreenName(), c.next);
         EXPECT_TRUE(c.clip.empty() || Played(c.clip));
         EXPECT_EQ(gm.GetTime() > playTime, c.timerStopped);
+        if (!c.clip.empty()) {
+            // The game's name is heard before the game begins; taps meanwhile are kept off.
+            EXPECT_TRUE(Shown("LoadingCanvas"));
+            EXPECT_EQ(ScreenName(), c.screen);
+            Seconds(GameSelection::kNameSeconds);
+        }
+        EXPECT_EQ(ScreenName(), c.next);
     }
 }
 
@@ -78,6 +84,7 @@ TEST_F(SelectGamesTest, TheMermaidOpensTheScreenForTheLengthOfTheFirstWord) {
         gm.CurrentWord[0] = word;
         gm.IncrementMermaidWordNumber();
         Tap("LoadMermaid");
+        Seconds(GameSelection::kNameSeconds);
         EXPECT_EQ(ScreenName(), screen) << word;
         EXPECT_EQ(gm.GetMermaidWordNumber(), 0);
     }
