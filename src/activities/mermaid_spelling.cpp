@@ -79,10 +79,10 @@ bool MermaidSpelling::SayWord() {
 }
 
 void MermaidSpelling::DirectionsDone() {
-    StartTask(AfterWord());
+    StartTask(Replay());
 }
 
-Task MermaidSpelling::AfterWord() {
+Task MermaidSpelling::Replay() {
     if (SayWord()) co_await Wait(1.2);
     isDirectionsDone = true;
 }
@@ -91,10 +91,6 @@ void MermaidSpelling::ReplayAudio() {
     if (!isDirectionsDone) return;
     isDirectionsDone = false;
     StartTask(Replay());
-}
-
-Task MermaidSpelling::Replay() {
-    co_await AfterWord();
 }
 
 void MermaidSpelling::SpellWord() {
@@ -113,11 +109,6 @@ Task MermaidSpelling::Spell() {
         co_await Wait(1);
     }
     isDirectionsDone = true;
-}
-
-const std::string& MermaidSpelling::GetCurrentWord() {
-    if (mermaidWord.empty()) mermaidWord = GameManager::gm->GetMermaidWord();
-    return mermaidWord;
 }
 
 void MermaidSpelling::IncreaseCount() {

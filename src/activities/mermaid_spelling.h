@@ -41,7 +41,6 @@ class MermaidSpelling final : public Activity {
     // A pearl locked in.
     void IncreaseCount();
     void Coin();
-    const std::string& GetCurrentWord();
     // Buttons: hear the word again; hear it spelled letter by letter.
     void ReplayAudio();
     void SpellWord();
@@ -55,7 +54,6 @@ class MermaidSpelling final : public Activity {
   private:
     // Speaks the word; false (and a log line) when it has no clip.
     bool SayWord();
-    Task AfterWord();
     Task Replay();
     Task Spell();
     Task NewNecklace();
