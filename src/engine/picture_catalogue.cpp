@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <set>
 #include <stdexcept>
@@ -170,8 +171,7 @@ SDL_Surface* LoadSvg(const std::string& file, int side) {
     SDL_RWops* rw = file.empty() ? SDL_RWFromConstMem(kPlaceholderSvg, sizeof kPlaceholderSvg - 1)
                                  : SDL_RWFromFile(file.c_str(), "rb");
     if (rw == nullptr) return nullptr;
-        // Older SDL_image draws an SVG at its own size only.
-#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)
+#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)  // older SDL_image draws an SVG at its own size only
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, side, side);
 #else
     SDL_Surface* surface = IMG_LoadSVG_RW(rw);
@@ -276,84 +276,97 @@ class Layers {
     std::vector<Colour> px_ = std::vector<Colour>(kSide * kSide, Colour{0, 0, 0, 0});
 };
 
+// Paints the glyphs of an emoji picture over its SVG file underFile, when one is given.
+SDL_Surface* PaintEmoji(const EmojiPicture& picture, TTF_Font* font, const std::string& underFile) {
+    Layers layers;
+    if (!underFile.empty()) {
+        SDL_Surface* s = LoadSvg(underFile, kSide);
+        if (s != nullptr) layers.Lay(s, {0, 0, false, kSide / 2.0f, kSide / 2.0f, kSide});
+        SDL_FreeSurface(s);
+    }
+    for (const Glyph& g : picture.glyphs) {
+        SDL_Surface* s =
+            font ? TTF_RenderGlyph32_Blended(font, g.codepoint, {255, 255, 255, 255}) : nullptr;
+        if (s != nullptr) layers.Lay(s, g);
+        SDL_FreeSurface(s);
+    }
+    return layers.ToSurface();
+}
+
 }  // namespace
 
+// A picture: drawn from its SVG file, rasterised once for each power-of-two side it is shown at,
+// or from emoji glyphs, painted once. Names that show the same picture share one.
+struct PictureCatalogue::Picture {
+    std::string svgFile;                   // "" with no emoji: the placeholder
+    std::string_view emoji;                // the emoji picture's name, when there is no SVG file
+    std::map<int, SDL_Texture*> textures;  // by side
+    ~Picture() {
+        for (auto& [side, texture] : textures) SDL_DestroyTexture(texture);
+    }
+};
+
 PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer, const std::string& pictureFolder)
-    : renderer_(renderer) {
+    : renderer_(renderer), placeholder_(std::make_shared<Picture>()) {
+    for (const EmojiPicture& p : EmojiPictures())
+        (pictures_[std::string(p.name)] = std::make_shared<Picture>())->emoji = p.name;
     const std::filesystem::path folder = pictureFolder.empty()
                                              ? std::filesystem::path(AssetDir()) / "pictures"
                                              : std::filesystem::path(pictureFolder);
     std::error_code error;  // no folder: no SVG pictures
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         if (entry.path().extension() == ".svg")
-            svgs_.emplace(entry.path().stem().string(), SvgPicture{entry.path().string(), {}});
+            (pictures_[entry.path().stem().string()] = std::make_shared<Picture>())->svgFile =
+                entry.path().string();
+    for (const auto& [name, same] : kSameAs)
+        if (auto it = pictures_.find(same); it != pictures_.end() && !pictures_.count(name))
+            pictures_[std::string(name)] = it->second;
     if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());  // counted: paired below
 }
 
 PictureCatalogue::~PictureCatalogue() {
-    for (auto& [name, texture] : emojiTextures_) SDL_DestroyTexture(texture);
-    for (auto& [name, svg] : svgs_)
-        for (auto& [side, texture] : svg.bySide) SDL_DestroyTexture(texture);
-    for (auto& [side, texture] : placeholder_.bySide) SDL_DestroyTexture(texture);
     if (emoji_ != nullptr) TTF_CloseFont(emoji_);
     TTF_Quit();
 }
 
 bool PictureCatalogue::Has(std::string_view name) const {
-    if (svgs_.find(name) != svgs_.end()) return true;
-    if (auto same = kSameAs.find(name); same != kSameAs.end()) return Has(same->second);
-    return FindEmoji(name) != nullptr;
+    return pictures_.find(name) != pictures_.end();
 }
 
 std::vector<std::string> PictureCatalogue::Names() const {
-    std::set<std::string> names;
-    for (const auto& [name, svg] : svgs_) names.insert(name);
-    for (const auto& [name, same] : kSameAs) names.emplace(name);
-    for (const EmojiPicture& p : EmojiPictures()) names.emplace(p.name);
-    return {names.begin(), names.end()};
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : pictures_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-SDL_Texture* PictureCatalogue::SvgTexture(SvgPicture& svg, int side) {
-    if (auto it = svg.bySide.find(side); it != svg.bySide.end()) return it->second;
-    return svg.bySide[side] = SmoothTexture(renderer_, LoadSvg(svg.file, side));
-}
-
-SDL_Texture* PictureCatalogue::EmojiTexture(std::string_view name) {
-    if (auto it = emojiTextures_.find(name); it != emojiTextures_.end()) return it->second;
+TTF_Font* PictureCatalogue::EmojiFont() {
     if (!emojiTried_) {
-        emojiTried_ = true;  // opened on the first picture: the font is large
+        emojiTried_ = true;  // opened on the first emoji picture: the font is large
         emoji_ = TTF_OpenFont(kEmojiFont, kEmojiPointSize);
     }
-    const EmojiPicture* picture = FindEmoji(name);
-    Layers layers;
-    if (auto under = svgs_.find(picture->under); under != svgs_.end()) {
-        SDL_Surface* s = LoadSvg(under->second.file, kSide);
-        if (s != nullptr) layers.Lay(s, {0, 0, false, kSide / 2.0f, kSide / 2.0f, kSide});
-        SDL_FreeSurface(s);
-    }
-    for (const Glyph& g : picture->glyphs) {
-        SDL_Surface* s =
-            emoji_ ? TTF_RenderGlyph32_Blended(emoji_, g.codepoint, {255, 255, 255, 255}) : nullptr;
-        if (s != nullptr) layers.Lay(s, g);
-        SDL_FreeSurface(s);
-    }
-    SDL_Texture* texture = SmoothTexture(renderer_, layers.ToSurface());
-    emojiTextures_.emplace(std::string(name), texture);
-    return texture;
+    return emoji_;
 }
 
-SDL_Texture* PictureCatalogue::TextureFor(std::string_view name, const SDL_FRect& dest) {
-    if (auto svg = svgs_.find(name); svg != svgs_.end())
-        return SvgTexture(svg->second, SideFor(dest));
-    if (auto same = kSameAs.find(name); same != kSameAs.end())
-        return TextureFor(same->second, dest);
-    if (FindEmoji(name) != nullptr) return EmojiTexture(name);
-    return SvgTexture(placeholder_, SideFor(dest));
+SDL_Texture* PictureCatalogue::TextureFor(Picture& picture, const SDL_FRect& dest) {
+    const int side = picture.emoji.empty() ? SideFor(dest) : kSide;
+    if (auto it = picture.textures.find(side); it != picture.textures.end()) return it->second;
+    SDL_Surface* surface = nullptr;
+    if (picture.emoji.empty()) {
+        surface = LoadSvg(picture.svgFile, side);
+    } else {
+        const EmojiPicture& emoji = *FindEmoji(picture.emoji);
+        auto under = pictures_.find(emoji.under);
+        surface = PaintEmoji(emoji, EmojiFont(),
+                             under != pictures_.end() ? under->second->svgFile : std::string());
+    }
+    return picture.textures[side] = SmoothTexture(renderer_, surface);
 }
 
 void PictureCatalogue::Draw(std::string_view name, const SDL_FRect& dest, double angleDegrees,
                             bool flipX, SDL_Color tint) {
-    SDL_Texture* texture = TextureFor(name, dest);
+    auto it = pictures_.find(name);
+    SDL_Texture* texture = TextureFor(it != pictures_.end() ? *it->second : *placeholder_, dest);
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);

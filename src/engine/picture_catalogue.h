@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,24 +41,18 @@ class PictureCatalogue {
             return std::hash<std::string_view>{}(name);
         }
     };
-    // An SVG picture, rasterised once for each power-of-two side it is shown at.
-    struct SvgPicture {
-        std::string file;
-        std::map<int, SDL_Texture*> bySide;
-    };
+    struct Picture;  // its SVG file or emoji glyphs, and its textures
 
-    SDL_Texture* TextureFor(std::string_view name, const SDL_FRect& dest);
-    SDL_Texture* SvgTexture(SvgPicture& svg, int side);
-    SDL_Texture* EmojiTexture(std::string_view name);
+    SDL_Texture* TextureFor(Picture& picture, const SDL_FRect& dest);
+    TTF_Font* EmojiFont();
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, SvgPicture, NameHash, std::equal_to<>> svgs_;
-    SvgPicture placeholder_;  // no file: drawn from its own SVG text
+    std::unordered_map<std::string, std::shared_ptr<Picture>, NameHash, std::equal_to<>> pictures_;
+    std::shared_ptr<Picture> placeholder_;
     // The colour emoji font, this catalogue's own: a font kept past the last TTF_Quit would point
     // into freed memory when the next window opens.
     TTF_Font* emoji_ = nullptr;
     bool emojiTried_ = false;
-    std::unordered_map<std::string, SDL_Texture*, NameHash, std::equal_to<>> emojiTextures_;
 };
 
 // Writes one PNG showing every picture of the catalogue with its name under it.
