@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 namespace wr {
 namespace {
@@ -67,6 +68,12 @@ const char* const kScreenPictures[] = {"Egg1",
                                        "Unlocked",
                                        "PassedList",
                                        "ReviewList"};
+
+// A path in the temporary folder that no other test run on the machine uses at the same time.
+std::filesystem::path ProcessTemp(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("wordreef-" + std::to_string(getpid()) + "-" + name);
+}
 
 // A software renderer on a surface, as the game uses headless.
 class SoftwareRenderer : public testing::Test {
@@ -130,9 +137,7 @@ TEST_F(SoftwareRenderer, TransparentTintDrawsNothing) {
 }
 
 TEST_F(SoftwareRenderer, ContactSheetIsWrittenWithARowPerTenPictures) {
-    // One file per run: test runs of other build folders may write theirs at the same time.
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("wordreef-contact-sheet-" + std::to_string(getpid()) + ".png");
+    const auto path = ProcessTemp("contact-sheet.png");
     WriteContactSheet(renderer, path.string());
     SDL_Surface* sheet = IMG_Load(path.string().c_str());
     ASSERT_NE(sheet, nullptr) << IMG_GetError();
@@ -160,9 +165,7 @@ class SvgFolder : public SoftwareRenderer {
     }
 
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        (std::string("wordreef-pictures-") +
-         testing::UnitTest::GetInstance()->current_test_info()->name());
+        ProcessTemp(testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(SvgFolder, AnSvgFileIsThePictureOfItsNameAndTakesThePlaceOfABuiltInOne) {
