@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
+#include "menus/pop_up_canvas.h"
 
 namespace wr {
 
@@ -165,6 +166,8 @@ void BuildMatchingShells(Screen& s) {
     PlaceHomeButton(s, shells);
     PlaceCoinTracker(s);
     PlaceCongratsCanvas(s);
+    PopUpCanvas::Place(
+        s, "Tap two shells to see their words. Find the two shells with the same word!");
 }
 
 void RegisterMatchingShells(ScreenRegistry& registry) {

@@ -11,6 +11,7 @@
 #include "engine/ui.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
+#include "menus/pop_up_canvas.h"
 
 namespace wr {
 
@@ -166,6 +167,9 @@ void BuildMermaid(Screen& s, int characters) {
     const Object& coins = PlaceCoinTracker(s);
     CoinTrail(s, ms, coins.localPosition);
     PlaceCongratsCanvas(s);
+    PopUpCanvas::Place(s,
+                       "Drag each pearl onto the place with the same letter. Tap the speaker to "
+                       "hear the word, and the letters to hear it spelled.");
 }
 
 }  // namespace
