@@ -2,6 +2,7 @@
 
 #include "activities/activity_components.h"
 #include "core/game_manager.h"
+#include "engine/engine.h"  // Ref<T>'s members
 #include "engine/screen.h"
 
 namespace wr {
