@@ -26,7 +26,6 @@ constexpr float kNecklaceY = 70;        // the lowest place
 constexpr float kNecklaceWidth = 1450;  // the widest necklace, place centre to place centre
 constexpr float kPlaceSpacing = 170;    // at most, for short words
 constexpr float kBandLeft = -880, kBandRight = 880, kBandTop = -110, kBandBottom = -470;
-constexpr float kDeathZoneBottom = -20;
 constexpr float kPearlGap = 20;  // the least room between pearls of neighbouring areas
 
 }  // namespace
@@ -101,9 +100,11 @@ void BuildMermaid(Screen& s, int characters) {
 
     Object& deathZone = s.Create("DeathZone");
     deathZone.SetTag("DeathZone");
-    deathZone.localPosition = {0, (kDeathZoneBottom + Camera::kDesignHeight / 2) / 2, 0};
+    deathZone.localPosition = {
+        0, (NecklaceLayout::kDeathZoneBottom + Camera::kDesignHeight / 2) / 2, 0};
     deathZone
-        .Add<BoxCollider>(Vec2{Camera::kDesignWidth, Camera::kDesignHeight / 2 - kDeathZoneBottom})
+        .Add<BoxCollider>(Vec2{Camera::kDesignWidth,
+                               Camera::kDesignHeight / 2 - NecklaceLayout::kDeathZoneBottom})
         .isTrigger = true;
 
     Object& mermaid = s.Create("Mermaid");

@@ -15,6 +15,8 @@ struct PearlArea {
 struct NecklaceLayout {
     static constexpr float kPearlSize = 130;  // across: big enough for a small finger
     static constexpr int kFillers = 3;        // loose pearls beyond the word's characters
+    // Loose pearls may not stay above this line: the necklace, the mermaid and the buttons.
+    static constexpr float kDeathZoneBottom = -20;
 
     std::vector<Vec2> places;      // the necklace's places, in the word's order
     std::vector<PearlArea> areas;  // one for each loose pearl

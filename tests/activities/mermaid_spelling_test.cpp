@@ -52,11 +52,14 @@ struct MermaidTest : ActivityFixture {
         Frames(1);
     }
     Vec2 At(const Object& o) { return {o.position().x, o.position().y}; }
-    // Picks the pearl up, carries it to `to` over a few frames and keeps it there.
-    void Carry(Object& pearl, Vec2 to) {
-        const Vec2 from = At(pearl);
-        Finger(&Input::PointerDown, from);
+    // The finger moves from one point to another over a few frames and stays there.
+    void Move(Vec2 from, Vec2 to) {
         for (int i = 1; i <= 6; ++i) Finger(&Input::PointerMove, from + (to - from) * (i / 6.f));
+    }
+    // Picks the pearl up and carries it to `to`.
+    void Carry(Object& pearl, Vec2 to) {
+        Finger(&Input::PointerDown, At(pearl));
+        Move(At(pearl), to);
     }
     void LetGo(Vec2 at) {
         Finger(&Input::PointerUp, at);
@@ -72,6 +75,39 @@ struct MermaidTest : ActivityFixture {
             DropOn(LoosePearl(word.substr(i, 1)), Place(int(i) + 1));
     }
 };
+
+// However a pearl is re-placed, it lands in open water clear of every other pearl's area, so
+// going back always ends at the first draw.
+TEST(NecklaceLayout, EveryPearlAreaLiesInOpenWaterApartFromTheOthers) {
+    constexpr float kSize = NecklaceLayout::kPearlSize;
+    for (int characters : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+        SCOPED_TRACE(characters);
+        const NecklaceLayout layout = LayOutNecklace(characters);
+        ASSERT_EQ(layout.places.size(), size_t(characters));
+        ASSERT_EQ(layout.areas.size(), size_t(characters + NecklaceLayout::kFillers));
+        for (size_t i = 1; i < layout.places.size(); ++i)
+            EXPECT_GE(layout.places[i].x - layout.places[i - 1].x, kSize);
+        EXPECT_LE(layout.places.back().x + kSize / 2, Camera::kDesignWidth / 2);
+        for (size_t a = 0; a < layout.areas.size(); ++a) {
+            const PearlArea& area = layout.areas[a];
+            EXPECT_LT(area.minX, area.maxX);
+            EXPECT_LT(area.minY, area.maxY);
+            EXPECT_LT(float(area.maxY - 1) + kSize / 2, NecklaceLayout::kDeathZoneBottom);
+            EXPECT_GT(float(area.minY) - kSize / 2, -Camera::kDesignHeight / 2);
+            EXPECT_GT(float(area.minX) - kSize / 2, -Camera::kDesignWidth / 2);
+            EXPECT_LT(float(area.maxX - 1) + kSize / 2, Camera::kDesignWidth / 2);
+            for (size_t b = 0; b < a; ++b) {
+                const PearlArea& other = layout.areas[b];
+                // The nearest two centres of the two areas are a pearl apart at least.
+                const float dx = std::max({0.f, float(other.minX - (area.maxX - 1)),
+                                           float(area.minX - (other.maxX - 1))});
+                const float dy = std::max({0.f, float(other.minY - (area.maxY - 1)),
+                                           float(area.minY - (other.maxY - 1))});
+                EXPECT_GE(dx * dx + dy * dy, kSize * kSize) << a << " and " << b;
+            }
+        }
+    }
+}
 
 TEST_F(MermaidTest, TheNecklaceShowsTheWordAndThePearlsDealItsCharactersWithLowercaseFillers) {
     struct Case {
@@ -159,11 +195,11 @@ TEST_F(MermaidTest, AHeldPearlStaysInTheFingerAndIsJudgedWhereItIsLetGo) {
     EXPECT_EQ(At(d), At(o));
     EXPECT_NEAR(At(o).x, oWasAt.x, 0.01);
     EXPECT_NEAR(At(o).y, oWasAt.y, 0.01);
-    Carry(d, At(Place(2)));  // over a place that does not fit, inside the "DeathZone"
+    Move(At(o), At(Place(2)));  // over a place that does not fit, inside the "DeathZone"
     Frames(10);
     EXPECT_EQ(At(d), At(Place(2)));
     EXPECT_FALSE(fake.log.Contains("DeathZone"));
-    Carry(d, At(Place(1)));
+    Move(At(Place(2)), At(Place(1)));
     LetGo(At(Place(1)));
     EXPECT_EQ(Place(1).tag(), "FilledPearl");
     EXPECT_FALSE(fake.log.Contains("DeathZone"));
