@@ -53,6 +53,11 @@ Image* ThoughtBubble(Object& fish) {
 
 }  // namespace
 
+Vec3 KeptInTank(Vec3 local) {
+    return {std::clamp(local.x, 0.f, kTankWidth), std::clamp(local.y, kTankFloor, kTankTop),
+            local.z};
+}
+
 Aquarium* Aquarium::a = nullptr;
 
 Aquarium::~Aquarium() {
@@ -354,6 +359,15 @@ void Aquarium::InstantiateDailyTreasure(const std::string& n, int32_t c, int32_t
     copy.localScale = {1, 1, 1};
     copy.localPosition = {float(chestX), float(chestY), 10};
     DailyTreasurePrefab->record.TransferInfo(n, c, m, cdt, upt, chestX, chestY);
+}
+
+void Aquarium::InstantiateFishFood() {
+    Object& food = screen().Place(fishFoodPrefab, *AddFishParent);
+    food.localScale = {1, 1, 1};
+    const Camera& camera = engine().camera();
+    const float depth = camera.WorldToScreen(object().position()).z;
+    const Vec2 pointer = input().pointerPosition();
+    food.SetPosition(camera.ScreenToWorld({pointer.x + 300, pointer.y + 100, depth}));
 }
 
 // ---- Leaving ----

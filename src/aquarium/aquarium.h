@@ -16,6 +16,12 @@
 
 namespace wr {
 
+// The tank's area in the coordinates of its content holder (AddFishParent): x from the left wall
+// to the right, y up from the middle of the water. A fish or decoration let go outside it is put
+// back at its edge, so the child can always find it again.
+inline constexpr float kTankWidth = 3000, kTankTop = 380, kTankFloor = -380;
+Vec3 KeptInTank(Vec3 local);
+
 // The record a fish object of the tank carries: a copy of the player's stored record, which it
 // finds again by the creation time.
 class CarriedFish final : public RewardFish {
@@ -61,6 +67,7 @@ class Aquarium final : public Behaviour {
     Template fishPrefab200x200;
     Template decorPrefabPlaceholder;
     Template dailyTreasureDecorPlaceholder;
+    Template fishFoodPrefab;
     // The record components of the decoration and of the chest placed last.
     Ref<DecorRecord> GenericPrefab;
     Ref<DecorRecord> DailyTreasurePrefab;
@@ -78,6 +85,8 @@ class Aquarium final : public Behaviour {
     void Instantiate(const RewardDecor& r);
     void InstantiateDailyTreasure(const std::string& n, int32_t c, int32_t m, DateTime cdt,
                                   DateTime upt, int32_t x, int32_t y);
+    // A portion of food by the press that made it: 300 pixels right of it and 100 above.
+    void InstantiateFishFood();
     void LoadPlayerHome();
     void LoadNextGame();
 

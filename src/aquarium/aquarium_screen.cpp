@@ -1,14 +1,19 @@
 // The layout of the screen "Aquarium": the wide tank in its scrolling view, the bar with the
 // home and next buttons and the coin count, and the shop panel with one card per entry.
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "aquarium/aquarium.h"
 #include "aquarium/decor.h"
 #include "aquarium/fish_swim_aquarium.h"
+#include "aquarium/select_a_fish.h"
 #include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
+#include "engine/drawn_states.h"
 #include "engine/engine.h"
+#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
 
@@ -17,9 +22,7 @@ namespace {
 
 using namespace widgets;
 
-// The tank in its own coordinates: x from 0 (the left wall) to kTankWidth, y up from the
-// middle of the water; the screen shows kScreenWidth of it at a time.
-constexpr float kTankWidth = 3000;
+// The screen shows kScreenWidth of the tank at a time.
 constexpr float kScreenWidth = Camera::kDesignWidth;
 constexpr float kTankBottom = -20;  // where the tank's y = 0 stands on the screen
 
@@ -64,14 +67,15 @@ void FishTemplate(Object& fish) {
     fish.Add<CanvasGroup>();
     fish.Add<FishRecord>();
     fish.Add<FishSwimAquarium>();
-    CountDownLabel(fish, 125);
+    CountDownLabel(fish, 150);
     Object& bubble = fish.screen().Create("ThoughtBubble", &fish);
-    bubble.localPosition = {85, 95, 0};
-    bubble.size = {120, 120};
+    bubble.localPosition = {110, 70, 0};
+    bubble.size = {110, 110};
     bubble.Add<Image>("HungryThought");
 }
 
 void DecorParts(Object& decor) {
+    decor.SetTag("SmallFish");  // the picture: a finished decoration hides only its label
     decor.size = {240, 240};
     decor.Add<CircleCollider>(110);
     decor.Add<CanvasGroup>();
@@ -90,8 +94,51 @@ void ChestTemplate(Object& chest) {
     chest.SetName("DailyTreasureChest");
     chest.Add<Image>("TreasureChest");
     chest.Add<Animator>();
+    chest.Add<DrawnStates>().states = {{"isIdle", 1, "TreasureChest"},
+                                       {"", 0, "TreasureChestOpen"}};
+    chest.Add<DailyTreasureChest>();
     DecorParts(chest);
 }
+
+void FoodTemplate(Object& food) {
+    food.SetName("FishFood");
+    food.SetTag("FishFood");
+    food.size = {90, 90};
+    food.Add<Image>("FishFood");
+    // A fixed collider that the game moves: the fish (moving bodies) meet it, while portions
+    // piled on the sand do not meet each other, which would cost a contact for every pair.
+    food.Add<CircleCollider>(40);
+    food.Add<FishFood>();
+}
+
+// Bubbles rise through the water from a few spots on the sand, always the same way: they draw
+// nothing from the game's random numbers.
+class TankBubbles final : public Behaviour {
+  public:
+    void Awake() override {
+        for (int i = 0; i < 12; ++i) {
+            Object& bubble = object().AddChild("TankBubble");
+            const float side = 26 + 9 * float(i % 4);
+            bubble.size = {side, side};
+            bubble.Add<Image>("Bubble");
+            bubble.localPosition = {Spot(i), kTankFloor + 70.f * float(i % 12), 0};
+        }
+    }
+    void Update() override {
+        const float t = float(time());
+        for (size_t i = 0; i < object().children().size(); ++i) {
+            Object& bubble = *object().children()[i];
+            float y = bubble.localPosition.y + (55 + 6 * float(i % 5)) * deltaTime();
+            if (y > kTankTop + 150) y = kTankFloor + 80;
+            bubble.localPosition = {Spot(int(i)) + 14 * std::sin(t * 1.7f + float(i)), y, 0};
+        }
+    }
+
+  private:
+    static float Spot(int i) {
+        return std::array{230.f, 1350.f, 2480.f}[size_t(i % 3)] + 25 * float(i % 2);
+    }
+};
 
 // Speaks why a locked card cannot be bought, for a child who cannot read its label yet.
 class LockedEntryVoice final : public Behaviour {
@@ -230,10 +277,13 @@ void BuildAquarium(Screen& s) {
     scroll.maxX = 0;
     const float left = -kScreenWidth / 2;  // the tank's x = 0 on the content
     Picture(s, &content, "TankWater", {left + kTankWidth / 2, 0},
-            {kTankWidth, Camera::kDesignHeight}, "WaterBackground");
+            {kTankWidth, Camera::kDesignHeight}, "TankWaterBackground");
     Picture(s, &content, "TankSand", {left + kTankWidth / 2, -440}, {kTankWidth, 240},
-            "SandBackground");
+            "TankSandBackground");
 
+    Object& bubbles = s.Create("TankBubbles", &content);
+    bubbles.localPosition = {left, kTankBottom, 0};
+    bubbles.Add<TankBubbles>();
     Object& holder = s.Create("AddFishParent", &content);
     holder.localPosition = {left, kTankBottom, 0};
     Zone(s, holder, "SideOfTank", {-60, 0}, {120, 1400});
@@ -242,7 +292,7 @@ void BuildAquarium(Screen& s) {
     Zone(s, holder, "BottomOfTank", {kTankWidth / 2, -450}, {kTankWidth + 400, 100});
 
     Object& algae = Picture(s, &content, "algae", {left + kTankWidth / 2, 0},
-                            {kTankWidth, Camera::kDesignHeight}, "Algae");
+                            {kTankWidth, Camera::kDesignHeight}, "TankAlgae");
     algae.Add<CanvasGroup>().interactable = false;
 
     Object& controller = s.Create("Aquarium");
@@ -252,6 +302,7 @@ void BuildAquarium(Screen& s) {
     aquarium.fishPrefab200x200 = FishTemplate;
     aquarium.decorPrefabPlaceholder = DecorTemplate;
     aquarium.dailyTreasureDecorPlaceholder = ChestTemplate;
+    aquarium.fishFoodPrefab = FoodTemplate;
 
     CornerButton(s,
                  {.name = "LoadPlayerHome",
@@ -261,17 +312,18 @@ void BuildAquarium(Screen& s) {
                  Corner::TopLeft);
     const float top = AtCorner(Corner::TopLeft).y;
     Object& coins = s.Create("CoinCount");
-    coins.localPosition = {-560, top, 0};
-    coins.size = {340, 130};
+    coins.localPosition = {-540, top, 0};
+    coins.size = {380, 130};
     coins.Add<Image>("", Color{255, 255, 255, 200});
     Picture(s, &coins, "CoinCountCoin", {-105, 0}, {100, 100}, "Coin");
     Object& count = Label(s, {.name = "coinsText",
                               .parent = &coins,
-                              .at = {55, 0},
-                              .size = {210, 110},
-                              .fontSize = 72,
+                              .at = {65, 0},
+                              .size = {250, 110},
+                              .fontSize = 64,
                               .bold = true,
                               .align = TextAlign::Left});
+    count.Get<Text>()->wrap = false;
     aquarium.coinsText = count.Get<Text>();
     Object& shop = BigButton(s, {.name = "OpenShop",
                                  .at = {560, top},
@@ -285,12 +337,23 @@ void BuildAquarium(Screen& s) {
                   .picture = "IconPlay",
                   .onClick = [&aquarium] { aquarium.LoadNextGame(); }},
                  Corner::TopRight);
+    // The food shaker: a shake makes one portion beside it, in the water.
+    Object& shaker = s.Create("InstantiateFishFood");
+    shaker.localPosition = {-810, -370, 0};
+    shaker.size = {220, 220};
+    shaker.Add<Image>("FishFoodShaker");
+    shaker.Add<Button>().onClick = [&aquarium, &shaker] {
+        aquarium.InstantiateFishFood();
+        shaker.StartTask(Sequence(RotateBy(shaker, -25, 0.1), RotateBy(shaker, 40, 0.15),
+                                  RotateBy(shaker, -15, 0.1)));
+    };
     Object& panel = ShopPanel(s, aquarium);
     shop.Get<Button>()->onClick = [&panel] { panel.Get<CanvasGroup>()->Show(); };
 }
 
 void RegisterAquariumScreens(ScreenRegistry& registry) {
     registry.Add("Aquarium", ForCurrentPlayer(BuildAquarium));
+    registry.Add("SelectAFish", BuildSelectAFish);
 }
 
 }  // namespace wr

@@ -24,8 +24,40 @@ class Decor final : public Behaviour {
 
     void TransferReward(const std::string& n, int32_t c, int32_t m, DateTime cdt, DateTime upt,
                         int32_t x, int32_t y);
+    // What one countdown refresh does; the per-frame hook starts one.
+    void RefreshCountDown();
 
     void Awake() override;
+    void Update() override;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerDrag(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
+
+  private:
+    Task UpdateCountDownText();
+    void PayOutChest();
+    // The little show of a decoration that has no finished form, once it is done.
+    void Play(std::string_view picture);
+};
+
+// The chest object's animation: idle (closed) from its first frame.
+class DailyTreasureChest final : public Behaviour {
+  public:
+    Animator* _animator = nullptr;
+    void Start() override;
+};
+
+// A portion of fish food that the player drags to a hungry fish; it sinks slowly when let go.
+class FishFood final : public Behaviour {
+  public:
+    bool isMoving = false;
+    Ref<ScrollView> aquariumSR;
+
+    void Start() override;
+    void Update() override;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerDrag(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
 };
 
 }  // namespace wr

@@ -4,6 +4,9 @@
 
 #include "aquarium/aquarium.h"
 #include "aquarium/catalogue.h"
+#include "aquarium/countdown.h"
+#include "aquarium/tank_effects.h"
+#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 
@@ -63,6 +66,173 @@ void FishSwimAquarium::FlipText() {
     object().ForEach([this](Object& part) { allChildTransforms.push_back(&part); });
     for (Object* part : allChildTransforms)
         if (part->tag() != "SmallFish") part->Rotate180AboutY();
+}
+
+void FishSwimAquarium::Update() {
+    if (!isMoving) StartTask(Swim());
+    StartTask(UpdateCountDownText());
+    // Life: a held fish wriggles in the finger; a ready egg gives a little shake now and then.
+    float angle = 0;
+    if (isMoving) {
+        angle = 7 * std::sin(float(time()) * 14);
+    } else if (const Species* s = SpeciesOfAnyName(rewardFish->GetName());
+               s && rewardFish->GetName() == s->eggDone) {
+        const float t = float(std::fmod(time(), 2.0));
+        if (t < 0.6f) angle = 9 * std::sin(t * 42);
+    }
+    object().localAngle = angle;
+}
+
+Task FishSwimAquarium::Swim() {
+    co_await Wait(0);
+    SwimStep();
+}
+
+void FishSwimAquarium::SwimStep() {
+    if (upDownRange == 0) return;
+    Object& o = object();
+    o.localPosition.x -= deltaTime() * float(moveSpeed) * float(direction) * horizontalAllowed;
+    if (countStraight < randStraight) {
+        countStraight += 1;
+        return;
+    }
+    if (countStraight > randStraight + float(upDownRange / 2)) {
+        countStraight = 0;
+        randStraight = float(random().Range(goStraight, goStraight + 50));
+        return;
+    }
+    countStraight += 1;
+    const int32_t r = count % upDownRange;
+    if (r == 0)
+        rand = random().Range(0.3f, 0.7f) * float(upDownRange);
+    else if (rand > float(r))
+        o.localPosition.y += 0.5f;
+    else
+        o.localPosition.y -= 0.5f;
+    count += 1;
+}
+
+Task FishSwimAquarium::UpdateCountDownText() {
+    RefreshCountDown();
+    co_await Wait(0);
+}
+
+void FishSwimAquarium::RefreshCountDown() {
+    countDownText = object().GetInChildren<Text>();
+    allChildTransforms.clear();
+    object().ForEach([this](Object& part) { allChildTransforms.push_back(&part); });
+    Object& label = countDownText->object();
+    const TimeLeft left = TimeLeftOf(*rewardFish, engine().clock().Now());
+    auto showAll = [this] {
+        for (Object* part : allChildTransforms) part->localScale = {1, 1, 1};
+    };
+    if (!left.Up()) {
+        label.localScale = {1, 1, 1};
+        countDownText->text = left.Text();
+        showAll();
+        return;
+    }
+    const std::string name = rewardFish->GetName();
+    for (const Species& s : AllSpecies()) {
+        if (name == s.egg) {
+            countDownText->text = "Done";
+            label.localScale = {1, 1, 1};
+            rewardFish->SetName(std::string(s.eggDone));
+            showAll();
+            return;
+        }
+        if (name == s.hungry || name == s.eggDone) {
+            countDownText->text = name == s.hungry ? "" : "Done";
+            label.localScale = {1, 1, 1};
+            showAll();
+            return;
+        }
+    }
+    if (name.find("Hungry") != std::string::npos) return;
+    countDownText->text = "";
+    label.localScale = {1, 1, 1};
+    for (Object* part : allChildTransforms)
+        part->localScale = part->tag() == "SmallFish" ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
+}
+
+void FishSwimAquarium::PushOff(float dy, bool sideways) {
+    const float step = Physics::kStepSeconds;
+    for (int i = 0; i < 30; ++i) {
+        object().localPosition.y += dy * step * 0.7f;
+        if (sideways) object().localPosition.x -= step * float(direction) * horizontalAllowed;
+    }
+}
+
+void FishSwimAquarium::OnTriggerEnter(Object& other) {
+    if (other.tag() == "TopOfTank") {
+        PushOff(-1, true);
+    } else if (other.tag() == "BottomOfTank") {
+        PushOff(1, true);
+    } else if (other.tag() == "SideOfTank") {
+        direction = -direction;
+        object().Rotate180AboutY();
+        FlipText();
+    }
+}
+
+void FishSwimAquarium::OnTriggerStay(Object& other) {
+    if (other.tag() == "TopOfTank") PushOff(-1, false);
+    if (other.tag() == "BottomOfTank") PushOff(1, false);
+}
+
+void FishSwimAquarium::OnCollisionEnter(Object& other) {
+    if (other.tag() != "FishFood") return;
+    const std::string name = rewardFish->GetName();
+    log().Line(name);
+    if (name.find("Hungry") == std::string::npos) return;
+    other.Destroy();
+    for (const Species& s : AllSpecies()) {
+        if (name != s.hungry) continue;
+        rewardFish->SetName(std::string(s.name));
+        Burst(object(), "Heart", 10, 90);
+        CheckIfFishStillHungry();
+        return;
+    }
+}
+
+void FishSwimAquarium::CheckIfFishStillHungry() {
+    myRewards = GameManager::gm->GetPlayer()->GetRewards();
+    for (const auto& r : myRewards)
+        if (r->GetName().find("Hungry") != std::string::npos) return;
+    Timer::myTimer->UpdateLastSessionTime();
+    // Kept at once: a game closed right after the feeding would otherwise find the fish hungry
+    // again at the next visit.
+    GameManager::gm->Save();
+}
+
+void FishSwimAquarium::OnPointerDown(const PointerEvent&) {
+    isMoving = true;
+    greenFishImage = object().Get<Image>();
+    const std::string name = rewardFish->GetName();
+    for (const Species& s : AllSpecies())
+        if (name == s.eggDone) return Hatch(s);
+}
+
+void FishSwimAquarium::Hatch(const Species& s) {
+    rewardFish->SetName(std::string(s.name));
+    greenFishImage->sprite = s.hatchPicture;
+    object().localScale = {s.hatchScale, s.hatchScale, 1};
+    SetDirection(1);
+    moveSpeed = s.moveSpeed;
+    upDownRange = s.upDownRange;
+    if (s.horizontalAllowed) horizontalAllowed = *s.horizontalAllowed;
+    Burst(object(), "EggShellPiece", 14, 260);
+}
+
+void FishSwimAquarium::OnPointerDrag(const PointerEvent& e) {
+    isMoving = true;
+    if (aquariumSR) aquariumSR->horizontal = false;
+    if (cg->interactable) DragTo(object(), e.position);
+}
+
+void FishSwimAquarium::OnPointerUp(const PointerEvent&) {
+    isMoving = false;
+    if (aquariumSR) aquariumSR->horizontal = true;
 }
 
 }  // namespace wr

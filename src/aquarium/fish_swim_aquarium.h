@@ -46,14 +46,34 @@ class FishSwimAquarium final : public Behaviour {
 
     // Copies a fish record (of the five fish classes) into this fish's own record.
     void TransferReward(const Reward& r);
+    // After a feeding: when no record of the player is hungry any more, the ten minutes of the
+    // hunger clock start again.
+    void CheckIfFishStillHungry();
     void SetDirection();
     void SetDirection(int32_t d);
+    // Counter-turns the labels after the fish has turned, so they stay readable.
     void FlipText();
 
+    // What one swim step and one countdown refresh do; the per-frame hook schedules them.
+    void SwimStep();
+    void RefreshCountDown();
+
     void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(Object& other) override;
+    void OnTriggerStay(Object& other) override;
+    void OnCollisionEnter(Object& other) override;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerDrag(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
 
   private:
     int32_t DrawDirection();
+    Task Swim();
+    Task UpdateCountDownText();
+    void Hatch(const struct Species& s);
+    // Away from the top or bottom of the tank: 30 small steps of `dy` each.
+    void PushOff(float dy, bool sideways);
 };
 
 }  // namespace wr

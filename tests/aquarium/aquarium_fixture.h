@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "aquarium/aquarium.h"
+#include "aquarium/decor.h"
+#include "aquarium/fish_swim_aquarium.h"
 #include "aquarium/timer.h"
 #include "core/save_file.h"
 #include "menus/menu_fixture.h"
@@ -75,6 +77,31 @@ struct AquariumFixture : MenuFixture {
         for (auto& child : aquarium().AddFishParent->children())
             if (child->name() == name && !child->destroyed()) found.push_back(child.get());
         return found;
+    }
+
+    // The tank object that carries the record of this name.
+    Object* FishNamed(std::string_view name) {
+        for (Object* o : InTank("SmallFish"))
+            if (o->Get<FishRecord>()->record.Reward::GetName() == name) return o;
+        return nullptr;
+    }
+    Object* DecorNamed(std::string_view name) {
+        for (Object* o : InTank("Decor"))
+            if (o->Get<DecorRecord>()->record.Reward::GetName() == name) return o;
+        return nullptr;
+    }
+    static Object* Part(Object& o, std::string_view name) {
+        Object* found = nullptr;
+        o.ForEach([&](Object& part) {
+            if (part.name() == name) found = &part;
+        });
+        return found;
+    }
+    static Object* Bubble(Object& fish) { return Part(fish, "ThoughtBubble"); }
+    // Press and release on an object of the tank, by where it stands.
+    void TapObject(Object& o) {
+        const Vec3 p = o.position();
+        EngineFixture::Tap({p.x, p.y});
     }
 
   private:

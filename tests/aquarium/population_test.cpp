@@ -1,33 +1,12 @@
 // Filling the tank from the player's records when the aquarium opens.
 #include "aquarium/aquarium_fixture.h"
-#include "aquarium/decor.h"
-#include "aquarium/fish_swim_aquarium.h"
 
 namespace wr {
 namespace {
 
 using Json = AquariumFixture::Json;
 
-struct PopulationTest : AquariumFixture {
-    // The tank object that carries the record of this name.
-    Object* FishNamed(std::string_view name) {
-        for (Object* o : InTank("SmallFish"))
-            if (o->Get<FishRecord>()->record.Reward::GetName() == name) return o;
-        return nullptr;
-    }
-    Object* DecorNamed(std::string_view name) {
-        for (Object* o : InTank("Decor"))
-            if (o->Get<DecorRecord>()->record.Reward::GetName() == name) return o;
-        return nullptr;
-    }
-    static Object* Bubble(Object& fish) {
-        Object* bubble = nullptr;
-        fish.ForEach([&](Object& part) {
-            if (part.name() == "ThoughtBubble") bubble = &part;
-        });
-        return bubble;
-    }
-};
+using PopulationTest = AquariumFixture;
 
 TEST_F(PopulationTest, AnEmptyTankForAPlayerWithNoRecords) {
     Player(0, 0);
@@ -161,8 +140,8 @@ TEST_F(PopulationTest, GrownFishAreHungryFromTenMinutesAfterTheLastFeeding) {
     };
     for (const Case& c : cases) {
         Player(0, 0,
-               {Record("RareFish", "Turtle Hungry"), Record("CommonFish", "Orange Jellyfish"),
-                Record("RareFish", "Crab Egg")},
+               {Record("RareFish", "Turtle Hungry", 400, 360),
+                Record("CommonFish", "Orange Jellyfish", 100), Record("RareFish", "Crab Egg")},
                c.minutesSinceFed);
         Open("Aquarium");
         EXPECT_EQ(StoredNames(), c.names) << c.minutesSinceFed;

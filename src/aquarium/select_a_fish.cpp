@@ -1,0 +1,56 @@
+#include "aquarium/select_a_fish.h"
+
+#include "engine/engine.h"
+#include "engine/widgets.h"
+
+namespace wr {
+namespace {
+
+constexpr std::array<const char*, 4> kFishNames{"GreenFish", "Jellyfish", "JellyfishOrange",
+                                                "JellyfishBlue"};
+
+}  // namespace
+
+void SelectAFish::Awake() {
+    for (size_t i = 0; i < buttons.size(); ++i) myButtonImages[i] = &buttons[i]->GetOrAdd<Image>();
+}
+
+void SelectAFish::Start() {
+    engine().audio().Play("voice/pick-a-fish");
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const int draw = random().Range(0, 4);
+        rands[i] = static_cast<Fish>(draw);
+        randStrings[i] = kFishNames[draw];
+        myButtonImages[i]->sprite = sprites[draw];
+    }
+}
+
+void SelectAFish::LoadNextScene() {
+    engine().LoadScreen(loadNextScene);
+}
+
+void BuildSelectAFish(Screen& s) {
+    using namespace widgets;
+    Background(s, "WaterBackground");
+    Label(s, {.name = "SelectAFishTitle",
+              .at = {0, 380},
+              .size = {1400, 160},
+              .text = "Pick a fish!",
+              .fontSize = 110,
+              .color = kWhite,
+              .bold = true,
+              .banner = kTitleBanner});
+    Object& controller = s.Create("SelectAFish");
+    SelectAFish& select = controller.Add<SelectAFish>();
+    select.loadNextScene = "Aquarium";
+    for (int i = 0; i < 3; ++i) {
+        Object& button = BigButton(s, {.name = "Button" + std::to_string(i + 1),
+                                       .at = {-560.f + 560 * float(i), -60},
+                                       .size = {460, 460},
+                                       .color = kWhite,
+                                       .onClick = [&select] { select.LoadNextScene(); }});
+        select.buttons[size_t(i)] = &button;
+    }
+}
+
+}  // namespace wr

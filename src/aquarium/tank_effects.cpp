@@ -1,0 +1,37 @@
+#include "aquarium/tank_effects.h"
+
+#include "aquarium/aquarium.h"
+#include "engine/engine.h"
+#include "engine/particle_burst.h"
+
+namespace wr {
+namespace {
+
+Task RemoveAfter(Object& o, double seconds) {
+    co_await Wait(seconds);
+    o.Destroy();
+}
+
+}  // namespace
+
+void Burst(Object& at, const std::string& picture, int count, float speed, float gravity) {
+    Object& holder = at.screen().Create("Burst", at.parent());
+    holder.localPosition = at.localPosition;
+    ParticleBurst& burst = holder.Add<ParticleBurst>();
+    burst.picture = picture;
+    burst.count = count;
+    burst.speed = speed;
+    burst.gravity = gravity;
+    burst.size = 48;
+    burst.Play();
+    holder.StartTask(RemoveAfter(holder, burst.lifetime + 0.1));
+}
+
+void DragTo(Object& o, Vec2 pointer) {
+    const Camera& camera = o.engine().camera();
+    const float depth = camera.WorldToScreen(o.position()).z;
+    o.SetPosition(camera.ScreenToWorld({pointer.x, pointer.y, depth}));
+    o.localPosition = KeptInTank(o.localPosition);
+}
+
+}  // namespace wr

@@ -1,0 +1,18 @@
+#pragma once
+// Small moments of life in the tank, shared by its fish and decorations.
+#include <string>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace wr {
+
+// A burst of `count` pictures flying out from where `at` stands, on an object of its own beside
+// it (the object's own parts are shown and hidden by its countdown), gone once the burst ends.
+void Burst(Object& at, const std::string& picture, int count, float speed, float gravity = 0);
+
+// Moves a dragged object under the pointer (a screen point) at the depth it is seen at, and keeps
+// it inside the tank.
+void DragTo(Object& o, Vec2 pointer);
+
+}  // namespace wr
