@@ -8,6 +8,7 @@
 #include "aquarium/decor.h"
 #include "aquarium/fish_swim_aquarium.h"
 #include "aquarium/select_a_fish.h"
+#include "aquarium/tank_effects.h"
 #include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
@@ -157,14 +158,27 @@ class LockedEntryVoice final : public Behaviour {
     Aquarium& aquarium_;
 };
 
-void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e, int place) {
+// Buys, and after a fish or decoration closes the shop, so the child sees the new egg or build
+// site arrive in the tank with a sparkle.
+void BuyAndShow(Aquarium& aquarium, const ShopEntry& e, Object& panel) {
+    const int32_t owned = GameManager::gm->GetPlayer()->GetRewardSize();
+    aquarium.Buy(e);
+    if (GameManager::gm->GetPlayer()->GetRewardSize() == owned) return;
+    panel.Get<CanvasGroup>()->Hide();
+    const auto& placed = aquarium.AddFishParent->children();
+    if (!placed.empty()) Burst(*placed.back(), "Sparkle", 12, 300);
+}
+
+void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e, int place,
+              Object& panel) {
     const Vec2 at{-kShopViewWidth / 2 + kColumn / 2 + kColumn * float(place / 2),
                   place % 2 == 0 ? 175.f : -175.f};
-    Object& card = BigButton(s, {.name = std::string(e.operation),
-                                 .parent = &content,
-                                 .at = at,
-                                 .size = kCardSize,
-                                 .onClick = [&aquarium, &e] { aquarium.Buy(e); }});
+    Object& card =
+        BigButton(s, {.name = std::string(e.operation),
+                      .parent = &content,
+                      .at = at,
+                      .size = kCardSize,
+                      .onClick = [&aquarium, &e, &panel] { BuyAndShow(aquarium, e, panel); }});
     card.Add<LockedEntryVoice>(e, aquarium);
     const std::string prefix(e.prefix);
     if (e.family == Family::RandomClass) {
@@ -229,7 +243,7 @@ Object& ShopPanel(Screen& s, Aquarium& aquarium) {
     scroll.minX = std::min(0.f, kShopViewWidth - kColumn * float(columns));
     scroll.maxX = 0;
     int place = 0;
-    for (const ShopEntry& e : ShopEntries()) ShopCard(s, content, aquarium, e, place++);
+    for (const ShopEntry& e : ShopEntries()) ShopCard(s, content, aquarium, e, place++, panel);
 
     // Big arrows page through the cards: a small finger on a card would press it, not scroll.
     auto page = [&scroll](float by) {

@@ -256,13 +256,18 @@ TEST_F(ShopTest, ALockedEntrySaysWhyWhenTapped) {
     EXPECT_TRUE(StoredNames().empty());
 }
 
-TEST_F(ShopTest, ShopButtonsBuyWhatTheySay) {
+TEST_F(ShopTest, ShopButtonsBuyWhatTheySayAndANewFishClosesTheShop) {
     OpenWith(1, 100);
     Tap("OpenShop");
+    Tap("BuyFishFood");  // food: the shop stays open for more
+    EXPECT_TRUE(Shown("ShopPanel"));
+    EXPECT_EQ(TextOf("FishFoodInfo"), "Count: 1");
     fake.random.PushInt(2);
     Tap("BuyCommonFish");
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Orange Jellyfish Egg"});
-    EXPECT_EQ(TextOf("coinsText"), "70");
+    EXPECT_EQ(TextOf("coinsText"), "69");
+    EXPECT_FALSE(Shown("ShopPanel"));  // the child sees the egg arrive
+    Tap("OpenShop");
     Tap("CloseShop");
     EXPECT_FALSE(Shown("ShopPanel"));
 }
