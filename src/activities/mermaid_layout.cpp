@@ -52,8 +52,8 @@ NecklaceLayout LayOutNecklace(int characters) {
     for (int j = 0; j < pearls; ++j) {
         const int cx = int(std::lround(kBandLeft + cellWidth * (float(j % columns) + 0.5f)));
         const int cy = int(std::lround(kBandTop - cellHeight * (float(j / columns) + 0.5f)));
-        layout.areas.push_back({cx - jitterX / 2, cx - jitterX / 2 + jitterX + 1, cy - jitterY / 2,
-                                cy - jitterY / 2 + jitterY + 1});
+        const int left = cx - jitterX / 2, bottom = cy - jitterY / 2;
+        layout.areas.push_back({left, left + jitterX + 1, bottom, bottom + jitterY + 1});
     }
     return layout;
 }
@@ -61,7 +61,7 @@ NecklaceLayout LayOutNecklace(int characters) {
 namespace {
 
 // Small gold beads strung between the places, so the places read as one necklace.
-void String(Screen& s, Object& necklace, const std::vector<Vec2>& places) {
+void StringBeads(Screen& s, Object& necklace, const std::vector<Vec2>& places) {
     for (size_t i = 0; i + 1 < places.size(); ++i) {
         Object& bead = s.Create("NecklaceBead", &necklace);
         const Vec2 at = (places[i] + places[i + 1]) * 0.5f;
@@ -115,7 +115,7 @@ void BuildMermaid(Screen& s, int characters) {
     // Not interactable: the places' letters are not something to tap or drag.
     Object& necklace = s.Create("Necklace");
     necklace.Add<CanvasGroup>().interactable = false;
-    String(s, necklace, layout.places);
+    StringBeads(s, necklace, layout.places);
     for (size_t i = 0; i < layout.places.size(); ++i) {
         Object& place = s.Create("CorrectPearl" + std::to_string(i + 1), &necklace);
         place.SetTag("CorrectPearl");
