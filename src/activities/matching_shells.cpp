@@ -155,8 +155,8 @@ void BuildMatchingShells(Screen& s) {
         Object& word = Label(s, {.name = "flashCardText" + std::to_string(k),
                                  .parent = &shell,
                                  .at = {0, -25},
-                                 .size = {270, 160},
-                                 .fontSize = 66,
+                                 .size = {300, 160},
+                                 .fontSize = 56,  // "Christmas" on one line, inside the shell
                                  .bold = true});
         word.Get<Text>()->enabled = false;
         shells.shell[k - 1] = &shell;
