@@ -178,6 +178,7 @@ void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e
                       .parent = &content,
                       .at = at,
                       .size = kCardSize,
+                      .color = Color{226, 242, 252, 255},  // water-blue, on the panel's white
                       .onClick = [&aquarium, &e, &panel] { BuyAndShow(aquarium, e, panel); }});
     card.Add<LockedEntryVoice>(e, aquarium);
     const std::string prefix(e.prefix);
@@ -298,6 +299,7 @@ void BuildAquarium(Screen& s) {
     Object& bubbles = s.Create("TankBubbles", &content);
     bubbles.localPosition = {left, kTankBottom, 0};
     bubbles.Add<TankBubbles>();
+    s.Create("TankEffects", &content).localPosition = {left, kTankBottom, 0};
     Object& holder = s.Create("AddFishParent", &content);
     holder.localPosition = {left, kTankBottom, 0};
     Zone(s, holder, "SideOfTank", {-60, 0}, {120, 1400});

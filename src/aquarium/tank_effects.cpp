@@ -15,8 +15,11 @@ Task RemoveAfter(Object& o, double seconds) {
 }  // namespace
 
 void Burst(Object& at, const std::string& picture, int count, float speed, float gravity) {
-    Object& holder = at.screen().Create("Burst", at.parent());
-    holder.localPosition = at.localPosition;
+    // Behind the tank's fish and decorations: flying pictures in front would take the taps meant
+    // for what lies under them.
+    Object* layer = at.screen().Find("TankEffects");
+    Object& holder = at.screen().Create("Burst", layer ? layer : at.parent());
+    holder.SetPosition(at.position());
     ParticleBurst& burst = holder.Add<ParticleBurst>();
     burst.picture = picture;
     burst.count = count;

@@ -7,8 +7,9 @@
 
 namespace wr {
 
-// A burst of `count` pictures flying out from where `at` stands, on an object of its own beside
-// it (the object's own parts are shown and hidden by its countdown), gone once the burst ends.
+// A burst of `count` pictures flying out from where `at` stands, on an object of its own in the
+// tank's effects layer (the object's own parts are shown and hidden by its countdown), gone once
+// the burst ends.
 void Burst(Object& at, const std::string& picture, int count, float speed, float gravity = 0);
 
 // Moves a dragged object under the pointer (a screen point) at the depth it is seen at, and keeps

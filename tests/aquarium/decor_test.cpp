@@ -94,6 +94,18 @@ TEST_F(DecorTest, DecorationsWithNoFinishedFormStayBuildSitesButShowWhatTheyAre)
     }
 }
 
+TEST_F(DecorTest, TheSparkleOfANewDecorationLeavesItToTheFinger) {
+    Player(1, 100);
+    Open("Aquarium");
+    Tap("OpenShop");
+    Tap("BuyValentineBear");
+    Object& bear = *InTank("Decor").at(0);
+    const Vec3 at = engine.camera().WorldToScreen(bear.position());
+    const Object* hit = engine.ObjectAt({at.x, at.y});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == &bear || hit->parent() == &bear) << hit->name();
+}
+
 TEST_F(DecorTest, AReleasedDecorationStoresItsPlaceCutTowardZero) {
     Decor& decor = Only(Record("RewardDecor", "Decor Coral", 40, 30, 500, -250));
     decor.object().localPosition = {-12.7f, 85.9f, 10};
