@@ -363,6 +363,16 @@ SDL_Texture* PictureCatalogue::TextureFor(Picture& picture, const SDL_FRect& des
     return picture.textures[side] = SmoothTexture(renderer_, surface);
 }
 
+SDL_FPoint PictureCatalogue::Proportions(std::string_view name) {
+    auto it = pictures_.find(name);
+    SDL_Texture* texture =
+        TextureFor(it != pictures_.end() ? *it->second : *placeholder_, {0, 0, kSide, kSide});
+    int w = 1, h = 1;
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float larger = float(std::max(w, h));
+    return {w / larger, h / larger};
+}
+
 void PictureCatalogue::Draw(std::string_view name, const SDL_FRect& dest, double angleDegrees,
                             bool flipX, SDL_Color tint) {
     auto it = pictures_.find(name);
@@ -395,8 +405,10 @@ void WriteContactSheet(SDL_Renderer* renderer, const std::string& pngPath) {
         SDL_SetRenderDrawColor(renderer, 0xDE, 0xE2, 0xE6, 0xFF);
         SDL_FRect frame{x + 4, y + 4, kCell - 8.0f, kCell + kLabel - 8.0f};
         SDL_RenderDrawRectF(renderer, &frame);
-        catalogue.Draw(names[i], {x + (kCell - kPicture) / 2.0f, y + 14, kPicture, kPicture}, 0,
-                       false, {255, 255, 255, 255});
+        const SDL_FPoint shape = catalogue.Proportions(names[i]);
+        const float w = kPicture * shape.x, h = kPicture * shape.y;
+        catalogue.Draw(names[i], {x + (kCell - w) / 2, y + 14 + (kPicture - h) / 2, w, h}, 0, false,
+                       {255, 255, 255, 255});
         if (font == nullptr) continue;
         SDL_Surface* text = TTF_RenderUTF8_Blended(font, names[i].c_str(), {33, 37, 41, 255});
         if (text == nullptr) continue;

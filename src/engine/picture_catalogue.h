@@ -28,6 +28,10 @@ class PictureCatalogue {
     // All names, in alphabetical order.
     std::vector<std::string> Names() const;
 
+    // The picture's width and height as drawn by its file, the larger side 1 (1 by 1 for the
+    // emoji pictures and the placeholder).
+    SDL_FPoint Proportions(std::string_view name);
+
     // Draws the picture stretched over dest (renderer pixels), turned clockwise by angleDegrees
     // about the centre of dest and mirrored left-right when flipX. tint multiplies the colours;
     // tint.a is the opacity. An unknown name draws a magenta placeholder with a cross.

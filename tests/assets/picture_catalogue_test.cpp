@@ -190,6 +190,19 @@ TEST_F(SvgFolder, AnSvgFileIsThePictureOfItsNameAndTakesThePlaceOfABuiltInOne) {
     }
 }
 
+TEST_F(SvgFolder, AnSvgKeepsItsProportions) {
+    Write("Wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"></svg>)");
+    PictureCatalogue catalogue(renderer, folder.string());
+    const SDL_FPoint wide = catalogue.Proportions("Wide");
+    EXPECT_FLOAT_EQ(wide.x, 1);
+    EXPECT_FLOAT_EQ(wide.y, 0.5f);
+    for (const char* square : {"Crab", "NoSuchPicture"}) {
+        const SDL_FPoint p = catalogue.Proportions(square);
+        EXPECT_FLOAT_EQ(p.x, 1) << square;
+        EXPECT_FLOAT_EQ(p.y, 1) << square;
+    }
+}
+
 TEST_F(SvgFolder, ABadgeIsItsCreatureOverItsMedal) {
     Write("MedalPeach.svg", Square("#FF0000"));
     PictureCatalogue catalogue(renderer, folder.string());
