@@ -280,7 +280,6 @@ std::string ReasonClip(std::string_view reason) {
 
 void BuildAquarium(Screen& s) {
     if (!Timer::myTimer) Timer::Place(s.engine());  // the hunger clock, if no screen made it
-    Background(s, "WaterBackground");
 
     Object& tankView = s.Create("AquariumCanvasGroup");
     tankView.SetTag("AquariumCanvasGroup");
