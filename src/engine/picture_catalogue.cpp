@@ -171,7 +171,8 @@ SDL_Surface* LoadSvg(const std::string& file, int side) {
     SDL_RWops* rw = file.empty() ? SDL_RWFromConstMem(kPlaceholderSvg, sizeof kPlaceholderSvg - 1)
                                  : SDL_RWFromFile(file.c_str(), "rb");
     if (rw == nullptr) return nullptr;
-#if SDL_IMAGE_VERSION_ATLEAST(2, 6, 0)  // older SDL_image draws an SVG at its own size only
+// SDL_image before 2.6 draws an SVG at its own size only.
+#if SDL_IMAGE_MAJOR_VERSION > 2 || (SDL_IMAGE_MAJOR_VERSION == 2 && SDL_IMAGE_MINOR_VERSION >= 6)
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, side, side);
 #else
     SDL_Surface* surface = IMG_LoadSVG_RW(rw);
