@@ -6,6 +6,8 @@
 #include "engine/clips.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "menus/menu_clips.h"
+#include "menus/parent_portal_gate.h"
 #include "menus/pop_up_canvas.h"
 
 namespace wr {
@@ -20,8 +22,10 @@ bool IsFreeSlotName(const std::string& name) {
            });
 }
 
-// Each slot has its own creature, so a child who cannot read yet still finds their button.
+// Each slot has its own creature, so a child who cannot read yet still finds their button; a
+// free slot is an egg, a new player still to hatch.
 constexpr const char* kSlotPictures[] = {"GreenFish", "Octopus", "Turtle"};
+constexpr const char* kNewPlayerPicture = "Egg1";
 
 }  // namespace
 
@@ -33,7 +37,11 @@ void SelectUserManager::Awake() {
     for (int n = 1; n <= 3; ++n) {
         Text& label = *labels[n - 1]->get();
         label.text = gm.GetPlayerNameBySlot(n);
-        if (label.text.empty()) label.text = "Empty";
+        // The stored name of a free slot stays "Empty"; a child sees a "+" instead.
+        if (IsFreeSlotName(label.text)) {
+            label.text = "+";
+            slotPictures[n - 1]->sprite = kNewPlayerPicture;
+        }
     }
     _audio = &object().GetOrAdd<AudioSource>();
 }
@@ -77,7 +85,7 @@ void BuildSelectAUser(Screen& screen) {
         Object& picture = screen.Create("SlotPicture" + slot, &button);
         picture.localPosition = {0, 80, 0};
         picture.size = {320, 320};
-        picture.Add<Image>(kSlotPictures[n - 1]);
+        manager.slotPictures[n - 1] = &picture.Add<Image>(kSlotPictures[n - 1]);
         Object& label = Label(screen, {.name = "player" + slot + "Text",
                                        .parent = &button,
                                        .at = {0, -190},
@@ -137,8 +145,21 @@ void EnterName::QuidGame() {
     engine().platform().system.Quit();
 }
 
+void EnterName::GoBack() {
+    GameManager& gm = *GameManager::gm;
+    if (!gm.GetPlayer()) return;
+    if (!IsFreeSlotName(gm.GetCurrentPlayerName())) {
+        engine().LoadScreen("PlayerHome");
+    } else if (loadScene == "ParentPortalWordLists") {
+        ParentPortalGate::KeepOpen(engine());  // the grown-up passed the gate on the way here
+        engine().LoadScreen("ParentPortalSelectUser");
+    } else {
+        engine().LoadScreen("SelectAUser");
+    }
+}
+
 void EnterName::Update() {
-    if (input().backPressed() && GameManager::gm->GetPlayer()) engine().LoadScreen("PlayerHome");
+    if (input().backPressed()) GoBack();
 }
 
 void BuildEnterName(Screen& screen) {
@@ -174,11 +195,22 @@ void BuildEnterName(Screen& screen) {
                        .word = "OK",
                        .onClick = [&enterName] { enterName.SetPlayerName(); }});
     CornerButton(screen,
+                 {.name = "GoBack",
+                  .color = kSea,
+                  .picture = "IconBack",
+                  .onClick = [&enterName] { enterName.GoBack(); }},
+                 Corner::TopLeft, 1);
+    CanvasGroup& exit = PlaceExitPanel(
+        screen, nullptr, [&enterName] { enterName.QuidGame(); },
+        [&enterName] { enterName.exitPanel->Hide(); });
+    enterName.exitPanel = &exit;
+    CornerButton(screen,
                  {.name = "QuidGame",
                   .color = kCoral,
                   .picture = "IconQuit",
-                  .onClick = [&enterName] { enterName.QuidGame(); }},
-                 Corner::TopLeft);
+                  .onClick = [&exit] { AskToStop(exit); }},
+                 Corner::TopRight);
+    exit.object().SetAsLastSibling();
 }
 
 // ---- PlayerHome ----
@@ -241,53 +273,76 @@ void BuildPlayerHome(Screen& screen) {
                                   .bold = true});
     home.playerNameText = name.Get<Text>();
 
+    CanvasGroup& exit = PlaceExitPanel(
+        screen, nullptr, [&home] { home.QuitGame(); }, [&home] { home.exitPanel->Hide(); });
+    home.exitPanel = &exit;
+    // Each button says its word as it is pressed.
     const struct {
         const char* name;
         Vec2 at, size;
         Color color;
-        const char* picture;
-        const char* word;
-        void (PlayerHome::*operation)();
+        std::string_view picture, word, voice;
+        std::function<void()> onClick;
     } buttons[] = {
-        {"PlayButton", {0, 40}, {620, 280}, kKelp, "IconPlay", "Play", &PlayerHome::PlayButton},
+        {"PlayButton",
+         {0, 40},
+         {620, 280},
+         kKelp,
+         "IconPlay",
+         "Play",
+         menu_clips::kPlay,
+         [&home] { home.PlayButton(); }},
         {"LoadAquarium",
          {-620, 40},
          {460, 280},
          kSea,
          "GreenFish",
          "My fish",
-         &PlayerHome::LoadAquarium},
+         menu_clips::kMyFish,
+         [&home] { home.LoadAquarium(); }},
         {"LoadAchievements",
          {620, 40},
          {460, 280},
          kSand,
          "IconTrophy",
          "Prizes",
-         &PlayerHome::LoadAchievements},
+         menu_clips::kPrizes,
+         [&home] { home.LoadAchievements(); }},
         {"SwitchUser",
          {-640, -380},
          {440, 180},
          kCard,
-         "IconBack",
+         kMainMenuPicture,
          "Players",
-         &PlayerHome::SwitchUser},
+         menu_clips::kPlayers,
+         [&home] { home.SwitchUser(); }},
         {"ParentPortal",
          {0, -380},
          {440, 180},
          kCard,
          "IconParent",
          "Parents",
-         &PlayerHome::ParentPortal},
-        {"QuitGame", {640, -380}, {440, 180}, kCoral, "IconQuit", "Stop", &PlayerHome::QuitGame},
+         menu_clips::kParents,
+         [&home] { home.ParentPortal(); }},
+        {"QuitGame",
+         {640, -380},
+         {440, 180},
+         kCoral,
+         "IconQuit",
+         "Stop",
+         menu_clips::kStop,
+         [&exit] { AskToStop(exit); }},
     };
     for (const auto& b : buttons)
         BigButton(screen, {.name = b.name,
                            .at = b.at,
                            .size = b.size,
                            .color = b.color,
-                           .picture = b.picture,
-                           .word = b.word,
-                           .onClick = [&home, op = b.operation] { (home.*op)(); }});
+                           .picture = std::string(b.picture),
+                           .word = std::string(b.word),
+                           .sound = std::string(b.voice),
+                           .onClick = b.onClick});
+    exit.object().SetAsLastSibling();
 }
 
 }  // namespace wr

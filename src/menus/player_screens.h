@@ -17,6 +17,8 @@ class SelectUserManager final : public Behaviour {
     AudioSource* _audio = nullptr;
     std::string loadScene = "PlayerHome";
     Ref<Text> player1Text, player2Text, player3Text;
+    // The slots' pictures: a free slot shows the new player's egg and a "+" for its name.
+    std::array<Ref<Image>, 3> slotPictures;
 
     void PlayAudio();
     void CheckMemorySlot(int slot);
@@ -39,9 +41,14 @@ class EnterName final : public Behaviour {
     // sends its players back to "ParentPortalWordLists").
     static void Open(Engine& engine, std::string loadScene);
 
+    Ref<CanvasGroup> exitPanel;  // asks before QuidGame
+
     void SetPlayerName();
     void GoToUserHomeMenu();
     void QuidGame();
+    // The Back key and the back button: a player still without a name goes back to the chooser
+    // that sent them, a named one (being renamed) to the player's home screen.
+    void GoBack();
     Task PlayAudio();
 
     void Awake() override;
@@ -56,6 +63,7 @@ class EnterName final : public Behaviour {
 class PlayerHome final : public Behaviour {
   public:
     Ref<Text> playerNameText;
+    Ref<CanvasGroup> exitPanel;  // asks before QuitGame
 
     void DisplayUserName();
     void PlayButton();

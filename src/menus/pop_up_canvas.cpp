@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "menus/menu_clips.h"
 
 namespace wr {
 namespace {
@@ -38,31 +39,8 @@ PopUpCanvas& PopUpCanvas::Place(Screen& screen, std::string_view information) {
                        .picture = "IconClose",
                        .onClick = [&popUp] { popUp.InformationRedX(); }});
 
-    Object& exitCard =
-        Panel(screen, {.name = "ExitGame", .parent = &canvas, .cardSize = {1200, 700}}).card;
-    Label(screen, {.name = "ExitGameText",
-                   .parent = &exitCard,
-                   .at = {0, 150},
-                   .size = {1000, 200},
-                   .text = "Do you want to stop?",
-                   .fontSize = 90,
-                   .bold = true});
-    BigButton(screen, {.name = "ExitYes",
-                       .parent = &exitCard,
-                       .at = {-240, -130},
-                       .size = {400, 220},
-                       .color = kKelp,
-                       .picture = "IconCheck",
-                       .word = "Yes",
-                       .onClick = [&popUp] { popUp.ExitYes(); }});
-    BigButton(screen, {.name = "ExitRedX",
-                       .parent = &exitCard,
-                       .at = {240, -130},
-                       .size = {400, 220},
-                       .color = kCoral,
-                       .picture = "IconClose",
-                       .word = "No",
-                       .onClick = [&popUp] { popUp.ExitRedX(); }});
+    PlaceExitPanel(
+        screen, &canvas, [&popUp] { popUp.ExitYes(); }, [&popUp] { popUp.ExitRedX(); });
     return popUp;
 }
 
@@ -100,7 +78,7 @@ void PopUpCanvas::InformationRedX() {
 }
 
 void PopUpCanvas::ExitGameCanvas() {
-    if (ExitGame) ExitGame->Show();
+    if (ExitGame) AskToStop(*ExitGame.get());
 }
 
 void PopUpCanvas::ExitRedX() {
@@ -118,6 +96,43 @@ void LeaveFromExitPanel(Engine& engine, const std::string& scene) {
     } else {
         engine.LoadScreen("PlayerHome");
     }
+}
+
+CanvasGroup& PlaceExitPanel(Screen& screen, Object* parent, std::function<void()> yes,
+                            std::function<void()> no) {
+    using namespace widgets;
+    auto [exit, card] = Panel(screen, {.name = "ExitGame", .parent = parent});
+    Label(screen, {.name = "ExitGameText",
+                   .parent = &card,
+                   .at = {0, 150},
+                   .size = {1000, 200},
+                   .text = "Do you want to stop?",
+                   .fontSize = 90,
+                   .bold = true});
+    BigButton(screen, {.name = "ExitYes",
+                       .parent = &card,
+                       .at = {-240, -130},
+                       .size = {400, 220},
+                       .color = kKelp,
+                       .picture = "IconCheck",
+                       .word = "Yes",
+                       .onClick = std::move(yes)});
+    BigButton(screen, {.name = "ExitRedX",
+                       .parent = &card,
+                       .at = {240, -130},
+                       .size = {400, 220},
+                       .color = kCoral,
+                       .picture = "IconClose",
+                       .word = "No",
+                       .onClick = std::move(no)});
+    CanvasGroup& group = *exit.Get<CanvasGroup>();
+    group.Hide();
+    return group;
+}
+
+void AskToStop(CanvasGroup& exitPanel) {
+    exitPanel.Show();
+    exitPanel.object().engine().audio().Play(menu_clips::kStopQuestion);
 }
 
 void PopUpCanvas::ErrorMessageCanvas() {

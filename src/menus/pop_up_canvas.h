@@ -1,6 +1,7 @@
 #pragma once
 // The two pop-up panels that the main menu and the activity screens carry, an information panel
 // and an exit panel, and what the Back key does on those screens.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,12 @@ class PopUpCanvas final : public Behaviour {
 
 // The exit panel's Yes: on the main menu, save and quit; on any other screen, the player's home.
 void LeaveFromExitPanel(Engine& engine, const std::string& scene);
+
+// The one "Do you want to stop?" panel of the game, hidden, with its Yes button "ExitYes" and
+// its red X "ExitRedX": every way of stopping asks with it. Its CanvasGroup is returned.
+CanvasGroup& PlaceExitPanel(Screen& screen, Object* parent, std::function<void()> yes,
+                            std::function<void()> no);
+// Shows the panel and says its question.
+void AskToStop(CanvasGroup& exitPanel);
 
 }  // namespace wr

@@ -4,6 +4,7 @@
 
 #include "engine/clips.h"
 #include "menu_fixture.h"
+#include "menus/menu_clips.h"
 #include "menus/parent_portal_screens.h"
 
 namespace wr {
@@ -19,11 +20,15 @@ struct PlayerScreensTest : MenuFixture {
     }
 };
 
-TEST_F(PlayerScreensTest, AFreshFileShowsThreeEmptySlotsAndAFreeSlotIsNamedFirst) {
+TEST_F(PlayerScreensTest, AFreshFileShowsThreeNewPlayerSlotsAndAFreeSlotIsNamedFirst) {
     Open("SelectAUser");
     EXPECT_TRUE(Played(clips::kSelectAPlayer));
-    for (const char* label : {"player1Text", "player2Text", "player3Text"})
-        EXPECT_EQ(TextOf(label), "Empty") << label;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string slot = std::to_string(n);
+        EXPECT_EQ(TextOf("player" + slot + "Text"), "+") << slot;
+        EXPECT_EQ(engine.Find("SlotPicture" + slot)->Get<Image>()->sprite, "Egg1") << slot;
+        EXPECT_EQ(Stored(n)->GetName(), "Empty");  // as the save file has it
+    }
     Tap("CheckMemorySlot2");
     EXPECT_EQ(ScreenName(), "EnterName");
     EXPECT_EQ(gm.GetPlayer()->GetSlot(), 2);
@@ -38,7 +43,8 @@ TEST_F(PlayerScreensTest, ANewNameIsSavedAndGreetedAndTheSlotThenLeadsHome) {
 
     Open("SelectAUser");
     EXPECT_EQ(TextOf("player2Text"), "Mia");
-    EXPECT_EQ(TextOf("player1Text"), "Empty");
+    EXPECT_NE(engine.Find("SlotPicture2")->Get<Image>()->sprite, "Egg1");
+    EXPECT_EQ(TextOf("player1Text"), "+");
     Tap("CheckMemorySlot2");
     EXPECT_EQ(ScreenName(), "PlayerHome");
 }
@@ -117,40 +123,82 @@ TEST_F(PlayerScreensTest, HomeScreenButtonsAndThePreviousScreen) {
         const char* button;
         const char* screen;
         bool setsPrevious;
+        std::string_view word;  // said as it is pressed
     };
-    const Case cases[] = {{"PlayButton", "SelectFirstGame", false},
-                          {"LoadAquarium", "Aquarium", true},
-                          {"LoadAchievements", "Achievements", true},
-                          {"ParentPortal", "ParentPortalWordLists", false},
-                          {"SwitchUser", "Home", false}};
+    const Case cases[] = {{"PlayButton", "SelectFirstGame", false, menu_clips::kPlay},
+                          {"LoadAquarium", "Aquarium", true, menu_clips::kMyFish},
+                          {"LoadAchievements", "Achievements", true, menu_clips::kPrizes},
+                          {"ParentPortal", "ParentPortalWordLists", false, menu_clips::kParents},
+                          {"SwitchUser", "Home", false, menu_clips::kPlayers}};
     for (const Case& c : cases) {
         gm.myPreviousScene = "before";
         Open("PlayerHome");
         Tap(c.button);
         EXPECT_EQ(ScreenName(), c.screen) << c.button;
         EXPECT_EQ(gm.myPreviousScene, c.setsPrevious ? "PlayerHome" : "before") << c.button;
+        EXPECT_TRUE(Played(c.word)) << c.button;
     }
 }
 
-TEST_F(PlayerScreensTest, BackAndQuit) {
+TEST_F(PlayerScreensTest, StoppingAsksFirstThenQuits) {
+    Name(1, "Ada");
+    const struct {
+        const char* screen;
+        const char* door;
+        int saves;
+    } cases[] = {{"PlayerHome", "QuitGame", 1}, {"EnterName", "QuidGame", 0}};
+    for (const auto& c : cases) {
+        Open(c.screen);
+        Tap(c.door);
+        EXPECT_TRUE(Shown("ExitGame")) << c.door;
+        EXPECT_TRUE(Played(menu_clips::kStopQuestion));
+        EXPECT_FALSE(fake.system.quitRequested) << "one tap must not end the game";
+        Tap("ExitRedX");
+        EXPECT_FALSE(Shown("ExitGame"));
+        EXPECT_FALSE(fake.system.quitRequested);
+
+        const int writes = fake.dataFolder.writeCount;
+        Tap(c.door);
+        Tap("ExitYes");
+        EXPECT_TRUE(fake.system.quitRequested) << c.door;
+        EXPECT_EQ(fake.dataFolder.writeCount, writes + c.saves) << c.door;
+        fake.system.quitRequested = false;
+    }
+}
+
+TEST_F(PlayerScreensTest, BackFromTheNamingScreenLeadsToTheChooserUntilThereIsAName) {
+    RegisterPortalScreens(registry);
     Name(1, "Ada");
     Back();
     EXPECT_EQ(ScreenName(), "Home");  // from the home screen
-    Open("EnterName");
-    Back();
-    EXPECT_EQ(ScreenName(), "PlayerHome");  // a player is current
 
-    Open("EnterName");
-    const int writes = fake.dataFolder.writeCount;
-    Tap("QuidGame");
-    EXPECT_TRUE(fake.system.quitRequested);
-    EXPECT_EQ(fake.dataFolder.writeCount, writes);  // quits without saving
-
-    fake.system.quitRequested = false;
-    Open("PlayerHome");
-    Tap("QuitGame");
-    EXPECT_TRUE(fake.system.quitRequested);
-    EXPECT_EQ(fake.dataFolder.writeCount, writes + 1);
+    const struct {
+        bool named, fromPortal, byButton;
+        const char* to;
+    } cases[] = {{false, false, false, "SelectAUser"},
+                 {false, false, true, "SelectAUser"},
+                 {false, true, false, "ParentPortalSelectUser"},
+                 {false, true, true, "ParentPortalSelectUser"},
+                 {true, false, false, "PlayerHome"},
+                 {true, true, true, "PlayerHome"}};
+    for (const auto& c : cases) {
+        gm.SetPlayer(c.named ? 1 : 2);
+        if (c.fromPortal)
+            EnterName::Open(engine, "ParentPortalWordLists");
+        else
+            Load("EnterName");
+        Frames(1);
+        if (c.byButton)
+            Tap("GoBack");
+        else
+            Back();
+        EXPECT_EQ(ScreenName(), c.to) << c.named << c.fromPortal << c.byButton;
+        // Back in the portal without the gate again: the grown-up passed it on the way.
+        Frames(1);
+        if (c.fromPortal) {
+            EXPECT_FALSE(Shown("ParentalGate"));
+        }
+    }
 }
 
 TEST_F(PlayerScreensTest, BackOnTheNamingScreenWithoutAPlayerStaysThere) {

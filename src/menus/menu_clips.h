@@ -1,0 +1,22 @@
+#pragma once
+// The menus' spoken lines (tools/voice/clips-menus.tsv), so a child who cannot read yet gets
+// through every screen by ear.
+#include <string_view>
+
+namespace wr::menu_clips {
+
+inline constexpr std::string_view kWelcome = "voice/menu-welcome";
+inline constexpr std::string_view kStopQuestion = "voice/menu-stop-question";
+inline constexpr std::string_view kGotACoin = "voice/menu-got-a-coin";
+inline constexpr std::string_view kTreasure = "voice/menu-treasure";
+inline constexpr std::string_view kForGrownUps = "voice/menu-for-grown-ups";
+inline constexpr std::string_view kComingSoon = "voice/menu-coming-soon";
+// The words of the player's home screen buttons.
+inline constexpr std::string_view kPlay = "voice/menu-play";
+inline constexpr std::string_view kMyFish = "voice/menu-my-fish";
+inline constexpr std::string_view kPrizes = "voice/menu-prizes";
+inline constexpr std::string_view kPlayers = "voice/menu-players";
+inline constexpr std::string_view kParents = "voice/menu-parents";
+inline constexpr std::string_view kStop = "voice/menu-stop";
+
+}  // namespace wr::menu_clips
