@@ -116,12 +116,14 @@ void Engine::Build(const std::string& name) {
     screen_ = std::make_unique<Screen>(*this, name);
     const ScreenRegistry::Builder* builder = registry_.Find(name);
     if (!builder) log().Warning("Screen not built yet: " + name);
+    const ScreenRegistry::Builder* comingSoon = registry_.Find(kComingSoonScreen);
+    const ScreenRegistry::Builder fallback = comingSoon ? *comingSoon : BuildComingSoon;
     try {
-        screen_->Build(builder ? *builder : BuildComingSoon);
+        screen_->Build(builder ? *builder : fallback);
     } catch (const std::exception& e) {
         log().Warning("Screen " + name + " could not be built: " + e.what());
         screen_ = std::make_unique<Screen>(*this, name);
-        screen_->Build(BuildComingSoon);
+        screen_->Build(fallback);
     }
 }
 

@@ -122,8 +122,10 @@ class Engine final : public ScreenLoader {
     uint64_t pressTarget_ = 0;
 };
 
-// A screen asked for but not built yet: a friendly page with a big button back to "Home".
+// A screen asked for but not built yet: a friendly page with a big button back to "Home". A
+// game registers its own page under kComingSoonScreen to be shown instead.
 void BuildComingSoon(Screen& screen);
+inline constexpr std::string_view kComingSoonScreen = "ComingSoon";
 
 template <class T>
 Ref<T>::Ref(T* component) : component_(component) {

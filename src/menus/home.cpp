@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "menus/chest_drawing.h"
+#include "menus/menu_clips.h"
 #include "menus/parental_gate.h"
 #include "menus/pop_up_canvas.h"
 #include "menus/store_links.h"
@@ -36,6 +37,10 @@ void Home::Awake() {
         gm.Save();
     }
     _animator1->SetBool("isIdle", true);
+}
+
+void Home::Start() {
+    _audio->Play(menu_clips::kWelcome);
 }
 
 void Home::PlayButton() {

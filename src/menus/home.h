@@ -29,6 +29,7 @@ class Home final : public Behaviour {
     Task SpinStarfish(int fishNum);
 
     void Awake() override;
+    void Start() override;  // a welcome for a child who cannot read the menu yet
 };
 
 void BuildHome(Screen& screen);

@@ -1,6 +1,7 @@
 #pragma once
 // The menus' spoken lines (tools/voice/clips-menus.tsv), so a child who cannot read yet gets
 // through every screen by ear.
+#include <array>
 #include <string_view>
 
 namespace wr::menu_clips {
@@ -18,5 +19,10 @@ inline constexpr std::string_view kPrizes = "voice/menu-prizes";
 inline constexpr std::string_view kPlayers = "voice/menu-players";
 inline constexpr std::string_view kParents = "voice/menu-parents";
 inline constexpr std::string_view kStop = "voice/menu-stop";
+
+// Every one, for the test that checks the asset folder.
+inline constexpr std::array kAll{kWelcome,     kStopQuestion, kGotACoin, kTreasure,
+                                 kForGrownUps, kComingSoon,   kPlay,     kMyFish,
+                                 kPrizes,      kPlayers,      kParents,  kStop};
 
 }  // namespace wr::menu_clips

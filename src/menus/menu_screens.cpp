@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "menus/coming_soon.h"
 #include "menus/home.h"
 #include "menus/player_screens.h"
 #include "menus/reward_screens.h"
@@ -18,6 +19,7 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
     registry.Add("PlayerHome", ForCurrentPlayer(BuildPlayerHome));
     registry.Add("GetCoins", ForCurrentPlayer(BuildGetCoins));
     registry.Add("OpenTreasureChest", BuildOpenTreasureChest);
+    registry.Add(std::string(kComingSoonScreen), BuildComingSoonPage);
 }
 
 ScreenRegistry::Builder ForCurrentPlayer(ScreenRegistry::Builder build) {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "menus/chest_drawing.h"
+#include "menus/menu_clips.h"
 
 namespace wr {
 
@@ -27,6 +28,8 @@ void GetCoins::Start() {
 Task GetCoins::OpenChest() {
     GameManager::gm->SetCoins(1);
     ShowCoins();
+    engine().audio().Play(clips::kCoin);
+    engine().audio().Play(menu_clips::kGotACoin);
     co_await Wait(2.5);
     engine().LoadScreen("Aquarium");
 }
@@ -77,20 +80,36 @@ Task OpenTreasureChest::OpenChest() {
     _animator->SetBool("isGold", true);
     _animator->SetBool("isClosed", true);
     _audio->Play(gold);
+    _audio->Play(menu_clips::kTreasure);
+    co_await Wait(kGoldSeconds);
+    Leave();
+}
+
+void OpenTreasureChest::Leave() {
+    engine().LoadScreen(next);
+}
+
+void OpenTreasureChest::Update() {
+    if (input().backPressed()) Leave();
 }
 
 void BuildOpenTreasureChest(Screen& screen) {
     using namespace widgets;
     Background(screen, "SandBackground");
+    OpenTreasureChest& controller = screen.Create("OpenTreasureChest").Add<OpenTreasureChest>();
     Object& chest = screen.Create("chest");
     chest.localPosition = {0, -40, 0};
     chest.size = {640, 560};
     chest.Add<Image>("TreasureChestClosed");
     chest.Add<Animator>();
     chest.Add<ChestDrawing>();
-    OpenTreasureChest& controller = screen.Create("OpenTreasureChest").Add<OpenTreasureChest>();
     controller.chest = &chest;
     controller.gold = clips::kGold;
+    // Above the chest: a tap anywhere leaves.
+    BigButton(screen, {.name = "Leave",
+                       .size = {Camera::kDesignWidth, Camera::kDesignHeight},
+                       .color = kClear,
+                       .onClick = [&controller] { controller.Leave(); }});
 }
 
 }  // namespace wr

@@ -31,10 +31,14 @@ class OpenTreasureChest final : public Behaviour {
     Animator* _animator = nullptr;
     Ref<Object> chest;
     std::string gold;
+    std::string next = "Aquarium";             // where the chest leads, after its gold or on a tap
+    static constexpr double kGoldSeconds = 3;  // the gold shows this long
 
     Task OpenChest();
+    void Leave();
     void Awake() override;
     void Start() override;
+    void Update() override;
 };
 
 void BuildGetCoins(Screen& screen);

@@ -2,6 +2,7 @@
 
 #include "engine/clips.h"
 #include "menu_fixture.h"
+#include "menus/menu_clips.h"
 #include "menus/parental_gate.h"
 #include "menus/pop_up_canvas.h"
 #include "menus/store_links.h"
@@ -31,6 +32,7 @@ TEST_F(HomeTest, FirstStartWritesTheSaveFile) {
     EXPECT_TRUE(fake.log.Contains("File does not exist - Save"));
     EXPECT_TRUE(fake.dataFolder.Exists("playerInfo.dat"));
     EXPECT_TRUE(engine.Find("chest1")->Get<Animator>()->GetBool("isIdle"));
+    EXPECT_TRUE(Played(menu_clips::kWelcome));
 }
 
 TEST_F(HomeTest, AnExistingFileIsReadAgainAndSlotOneMadeCurrent) {
@@ -138,6 +140,7 @@ TEST_F(PopUpCanvasTest, BackOnTheMainMenuAsksAndYesSavesAndQuits) {
     EXPECT_FALSE(Shown("ExitGame"));
     Back();
     EXPECT_TRUE(Shown("ExitGame"));
+    EXPECT_TRUE(Played(menu_clips::kStopQuestion));
     Tap("ExitRedX");
     EXPECT_FALSE(Shown("ExitGame"));
     Back();
