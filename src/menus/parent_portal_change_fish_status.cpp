@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "menus/parent_portal_word_lists.h"
+#include "menus/parental_gate.h"
 #include "menus/pop_up_canvas.h"
 
 namespace wr {
@@ -81,7 +82,7 @@ void PopUpCanvasChangeFishStatus::ExitYes() {
 }
 
 void PopUpCanvasChangeFishStatus::Update() {
-    if (!input().backPressed()) return;
+    if (!input().backPressed() || ParentalGate::IsOpenOn(screen())) return;
     if (Information && Information->interactable) {
         InformationRedX();
     } else if (scene == "FlashCards" || scene == "FlashCardQuiz" || scene == "MatchingShells" ||

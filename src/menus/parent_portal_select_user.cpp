@@ -38,7 +38,7 @@ void ParentPortalSelectUser::Home() {
 }
 
 void ParentPortalSelectUser::Update() {
-    if (input().backPressed()) Home();
+    if (input().backPressed() && !ParentalGate::IsOpenOn(screen())) Home();
 }
 
 void BuildParentPortalSelectUser(Screen& s) {

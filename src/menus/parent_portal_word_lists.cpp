@@ -145,7 +145,7 @@ void ParentPortalWordLists::LoadPlayerHome() {
 }
 
 void ParentPortalWordLists::Update() {
-    if (input().backPressed()) {
+    if (input().backPressed() && !ParentalGate::IsOpenOn(screen())) {
         engine().LoadScreen("Home");
         return;
     }

@@ -1,36 +1,10 @@
 #include "menus/parental_gate.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "menus/menu_clips.h"
 
 namespace wr {
-namespace {
-
-constexpr float kProgressWidth = 560;
-
-bool IsWithin(const Object* inner, const Object* outer) {
-    for (; inner; inner = inner->parent())
-        if (inner == outer) return true;
-    return false;
-}
-
-// Two other numbers that look like `n` to a child who knows some digits: its digits swapped,
-// ten more or less, one more or less.
-std::array<int, 2> LookAlikes(int n) {
-    const int tens = n / 10, ones = n % 10;
-    std::vector<int> picks;
-    for (int candidate : {ones * 10 + tens, n + 10, n - 10, n + 1, n - 1}) {
-        const bool fresh = std::find(picks.begin(), picks.end(), candidate) == picks.end();
-        if (candidate >= 10 && candidate <= 99 && candidate != n && fresh)
-            picks.push_back(candidate);
-    }
-    return {picks[0], picks[1]};
-}
-
-}  // namespace
 
 std::string NumberInWords(int n) {
     static const char* const kSmall[] = {"zero",    "one",     "two",       "three",    "four",
@@ -47,70 +21,69 @@ std::string NumberInWords(int n) {
 
 ParentalGate& ParentalGate::Place(Screen& screen) {
     using namespace widgets;
-    auto [panel, card] = Panel(screen, {.name = "ParentalGate", .cardSize = {1400, 860}});
+    auto [panel, card] = Panel(screen, {.name = "ParentalGate", .cardSize = {1400, 900}});
     ParentalGate& gate = panel.Add<ParentalGate>();
 
     Label(screen, {.name = "ParentalGateTitle",
                    .parent = &card,
-                   .at = {-60, 330},
+                   .at = {-60, 350},
                    .size = {1100, 120},
                    .text = "For grown-ups",
                    .fontSize = 80,
                    .bold = true});
     BigButton(screen, {.name = "ParentalGateClose",
                        .parent = &card,
-                       .at = {600, 330},
-                       .size = {160, 160},
+                       .at = {595, 345},
                        .color = kCoral,
                        .picture = "IconClose",
                        .onClick = [&gate] { gate.Close(); }});
-
-    Object& hold = screen.Create("ParentalGateHoldStep", &card);
-    hold.Add<CanvasGroup>();
-    Label(screen, {.name = "ParentalGateHoldText",
-                   .parent = &hold,
-                   .at = {0, 150},
-                   .size = {1200, 120},
-                   .text = "Hold the button for 3 seconds",
-                   .fontSize = 64});
-    Object& holdButton = screen.Create("ParentalGateHold", &hold);
-    holdButton.localPosition = {0, -60, 0};
-    holdButton.size = {600, 220};
-    holdButton.Add<Image>("", kSea);
-    holdButton.Add<Text>("Hold", 90, kWhite).bold = true;
-    Object& track = screen.Create("ParentalGateHoldTrack", &hold);
-    track.localPosition = {0, -250, 0};
-    track.size = {kProgressWidth, 40};
-    track.Add<Image>("", Color{210, 210, 210, 255});
-    Object& progress = screen.Create("ParentalGateHoldProgress", &track);
-    progress.size = {kProgressWidth, 40};
-    progress.Add<Image>("", kKelp);
-
-    Object& number = screen.Create("ParentalGateNumberStep", &card);
-    number.Add<CanvasGroup>();
-    Label(screen, {.name = "ParentalGateQuestion",
-                   .parent = &number,
-                   .at = {0, 150},
-                   .size = {1200, 140},
-                   .fontSize = 64});
-    for (int i = 0; i < 3; ++i) {
-        Object& choice = BigButton(screen, {.name = "ParentalGateChoice" + std::to_string(i + 1),
-                                            .parent = &number,
-                                            .at = {-420.f + 420.f * i, -120},
-                                            .size = {340, 240},
-                                            .color = kSand,
-                                            .word = "?",
-                                            .fontSize = 110,
-                                            .onClick = [&gate, i] { gate.Choose(i); }});
-        gate.choiceTexts_[i] = choice.GetInChildren<Text>();
+    gate.question_ = Label(screen, {.name = "ParentalGateQuestion",
+                                    .parent = &card,
+                                    .at = {0, 220},
+                                    .size = {1300, 100},
+                                    .fontSize = 60})
+                         .Get<Text>();
+    gate.entry_ = Label(screen, {.name = "ParentalGateEntry",
+                                 .parent = &card,
+                                 .at = {-90, 80},
+                                 .size = {360, 150},
+                                 .fontSize = 110,
+                                 .bold = true,
+                                 .banner = kWhite})
+                      .Get<Text>();
+    BigButton(screen, {.name = "ParentalGateDelete",
+                       .parent = &card,
+                       .at = {200, 80},
+                       .size = {180, 150},
+                       .color = kSand,
+                       .picture = "IconBack",
+                       .onClick = [&gate] { gate.Delete(); }});
+    gate.message_ = Label(screen, {.name = "ParentalGateMessage",
+                                   .parent = &card,
+                                   .at = {0, -35},
+                                   .size = {1300, 60},
+                                   .fontSize = 44,
+                                   .color = Color{170, 60, 40, 255}})
+                        .Get<Text>();
+    const Grid keys{.center = {0, -230}, .columns = 5, .rows = 2, .gap = {20, 20}};
+    for (int i = 0; i < 10; ++i) {
+        const int digit = (i + 1) % 10;  // 1 to 9, then 0
+        BigButton(screen, {.name = "ParentalGateKey" + std::to_string(digit),
+                           .parent = &card,
+                           .at = keys.At(i),
+                           .size = keys.cell,
+                           .color = kSea,
+                           .word = std::to_string(digit),
+                           .fontSize = 90,
+                           .onClick = [&gate, digit] { gate.Press(digit); }});
     }
-
-    gate.holdStep_ = hold.Get<CanvasGroup>();
-    gate.numberStep_ = number.Get<CanvasGroup>();
-    gate.holdButton_ = &holdButton;
-    gate.progress_ = &progress;
-    gate.question_ = screen.Find("ParentalGateQuestion")->Get<Text>();
     return gate;
+}
+
+bool ParentalGate::IsOpenOn(Screen& screen) {
+    Object* panel = screen.Find("ParentalGate");
+    const ParentalGate* gate = panel ? panel->Get<ParentalGate>() : nullptr;
+    return gate && gate->IsOpen();
 }
 
 void ParentalGate::Awake() {
@@ -124,68 +97,56 @@ bool ParentalGate::IsOpen() const {
 
 void ParentalGate::Open(std::function<void()> onPassed) {
     onPassed_ = std::move(onPassed);
-    holding_ = false;
-    held_ = 0;
-    SetProgress(0);
+    wrong_ = 0;
+    message_->text.clear();
+    Ask();
     panel_->Show();
-    holdStep_->Show();
-    numberStep_->Hide();
     object().SetAsLastSibling();
+    engine().audio().Play(menu_clips::kForGrownUps);
 }
 
 void ParentalGate::Close() {
-    holding_ = false;
     onPassed_ = nullptr;
     panel_->Hide();
 }
 
-void ParentalGate::OnPointerDown(const PointerEvent& e) {
-    holding_ =
-        holdStep_->interactable && IsWithin(engine().ObjectAt(e.position), holdButton_.get());
-}
-
-void ParentalGate::OnPointerUp(const PointerEvent&) {
-    holding_ = false;
-}
-
 void ParentalGate::Update() {
-    if (!IsOpen() || !holdStep_->interactable) return;
-    // Letting go before the end starts the count again.
-    if (!holding_ || !input().pointerHeld()) {
-        holding_ = false;
-        held_ = 0;
-    } else {
-        held_ += deltaTime();
-    }
-    SetProgress(std::min(held_ / kHoldSeconds, 1.0));
-    if (held_ >= kHoldSeconds) AskNumber();
+    if (IsOpen() && input().backPressed()) Close();
 }
 
-// The bar fills from its left end.
-void ParentalGate::SetProgress(double fraction) {
-    progress_->localScale = {float(fraction), 1, 1};
-    progress_->localPosition.x = -kProgressWidth * float(1 - fraction) / 2;
-}
-
-void ParentalGate::AskNumber() {
-    holding_ = false;
-    holdStep_->Hide();
-    numberStep_->Show();
+void ParentalGate::Ask() {
     answer_ = random().Range(21, 100);
-    const std::array<int, 2> others = LookAlikes(answer_);
-    const int place = random().Range(0, 3);
-    for (int i = 0, other = 0; i < 3; ++i) {
-        choices_[i] = i == place ? answer_ : others[other++];
-        choiceTexts_[i]->text = std::to_string(choices_[i]);
-    }
-    question_->text = "Tap the number " + NumberInWords(answer_);
+    question_->text = "Please enter the number " + NumberInWords(answer_);
+    typed_.clear();
+    ShowEntry();
 }
 
-void ParentalGate::Choose(int choice) {
-    const bool right = choices_[choice] == answer_;
-    const auto passed = std::move(onPassed_);
-    Close();
-    if (right && passed) passed();
+void ParentalGate::Press(int digit) {
+    typed_ += char('0' + digit);
+    ShowEntry();
+    if (typed_.size() < 2) return;
+    if (std::stoi(typed_) == answer_) {
+        const auto passed = std::move(onPassed_);
+        Close();
+        if (passed) passed();
+        return;
+    }
+    // A new number each time: trying numbers one after another does not get nearer.
+    if (++wrong_ >= kTries) {
+        Close();
+        return;
+    }
+    message_->text = "That is not the number. Please try this one.";
+    Ask();
+}
+
+void ParentalGate::Delete() {
+    if (!typed_.empty()) typed_.pop_back();
+    ShowEntry();
+}
+
+void ParentalGate::ShowEntry() {
+    entry_->text = typed_ + std::string(2 - typed_.size(), '_');
 }
 
 }  // namespace wr

@@ -1,8 +1,8 @@
 #pragma once
 // A check that a grown-up is at the device, before anything leaves the child's part of the game
-// (store pages, the parent portal). A young child cannot hold a button still for three seconds
-// and then read a number written in words; an adult does both at once.
-#include <array>
+// (store pages, the parent portal): a number written in words, entered on a keypad of digits. A
+// child who cannot read yet passes only by a lucky guess, one in 79 each try, and after three
+// wrong tries the gate closes.
 #include <functional>
 #include <string>
 
@@ -16,44 +16,42 @@ namespace wr {
 std::string NumberInWords(int n);
 
 // The gate's pop-up, placed on any screen with ParentalGate::Place and opened with Open. Its
-// objects: "ParentalGate" (the panel), "ParentalGateHold" (the button to hold),
-// "ParentalGateQuestion" (the number in words), "ParentalGateChoice1" to "ParentalGateChoice3"
-// (the numbers in digits), "ParentalGateClose" (the red X).
+// objects: "ParentalGate" (the panel), "ParentalGateQuestion" (the number in words),
+// "ParentalGateEntry" (the digits typed), "ParentalGateKey0" to "ParentalGateKey9",
+// "ParentalGateDelete", "ParentalGateMessage" (said after a wrong answer) and
+// "ParentalGateClose" (the red X). Back closes it as the red X does.
 class ParentalGate final : public Behaviour {
   public:
-    static constexpr double kHoldSeconds = 3;
+    static constexpr int kTries = 3;
 
     // Lays the gate out, hidden, above everything placed on the screen so far.
     static ParentalGate& Place(Screen& screen);
+    // True while a gate on `screen` is open: its Back is the gate's, not the screen's. (The gate
+    // stands last on its screen, so it reads Back after the screen's controllers have.)
+    static bool IsOpenOn(Screen& screen);
 
-    // Shows the gate from its first step; `onPassed` runs once an adult has answered.
+    // Shows the gate with a new number; `onPassed` runs once an adult has answered.
     void Open(std::function<void()> onPassed);
     void Close();
     bool IsOpen() const;
-    // The number asked for and the three offered, for tests.
-    int answer() const { return answer_; }
-    const std::array<int, 3>& choices() const { return choices_; }
+    int answer() const { return answer_; }  // for tests
+
+    void Press(int digit);
+    void Delete();
 
     void Awake() override;
     void Update() override;
-    // Presses anywhere on the gate come here: the hold step counts those on the hold button.
-    void OnPointerDown(const PointerEvent& e) override;
-    void OnPointerUp(const PointerEvent& e) override;
 
   private:
-    void SetProgress(double fraction);
-    void AskNumber();
-    void Choose(int choice);
+    void Ask();
+    void ShowEntry();
 
-    Ref<CanvasGroup> panel_, holdStep_, numberStep_;
-    Ref<Object> holdButton_, progress_;
-    Ref<Text> question_;
-    std::array<Ref<Text>, 3> choiceTexts_;
+    Ref<CanvasGroup> panel_;
+    Ref<Text> question_, entry_, message_;
     std::function<void()> onPassed_;
-    bool holding_ = false;
-    double held_ = 0;
+    std::string typed_;
     int answer_ = 0;
-    std::array<int, 3> choices_{};
+    int wrong_ = 0;
 };
 
 }  // namespace wr

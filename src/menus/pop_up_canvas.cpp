@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/widgets.h"
 #include "menus/menu_clips.h"
+#include "menus/parental_gate.h"
 
 namespace wr {
 namespace {
@@ -56,7 +57,7 @@ void PopUpCanvas::Awake() {
 }
 
 void PopUpCanvas::Update() {
-    if (!input().backPressed()) return;
+    if (!input().backPressed() || ParentalGate::IsOpenOn(screen())) return;
     if (Information && Information->interactable) {
         InformationRedX();
         return;

@@ -105,16 +105,9 @@ TEST_F(HomeTest, RateUsOnAPhoneOpensTheStorePageOnlyPastTheParentalGate) {
         Tap("RateUsButtons");
         ASSERT_TRUE(Shown("ParentalGate"));
         EXPECT_TRUE(fake.system.opened.empty());
-        auto* gate = engine.Find("ParentalGate")->Get<ParentalGate>();
-        const Vec3 hold =
-            engine.camera().WorldToScreen(engine.Find("ParentalGateHold")->position());
-        engine.input().PointerDown(-1, {hold.x, hold.y});
-        Seconds(3.1);
-        engine.input().PointerUp(-1, {hold.x, hold.y});
-        Frames(1);
-        for (int i = 0; i < 3; ++i)
-            if (gate->choices()[i] == gate->answer())
-                Tap("ParentalGateChoice" + std::to_string(i + 1));
+        const int answer = engine.Find("ParentalGate")->Get<ParentalGate>()->answer();
+        Tap("ParentalGateKey" + std::to_string(answer / 10));
+        Tap("ParentalGateKey" + std::to_string(answer % 10));
         EXPECT_EQ(fake.system.opened, std::vector<std::string>{std::string(url)});
     }
 }

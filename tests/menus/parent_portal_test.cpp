@@ -209,15 +209,9 @@ TEST_F(WordListsTest, ExportWritesOneLinePerWordIntoTheDataFolder) {
 class PortalGateTest : public PortalFixture {
   protected:
     void PassGate() {
-        h.random.PushInt(47);
-        h.random.PushInt(0);  // the answer in the first place
-        const Vec3 p = h.Find("ParentalGateHold")->position();
-        const Vec3 s = h.engine().camera().WorldToScreen(p);
-        h.engine().input().PointerDown(-1, {s.x, s.y});
-        h.Wait(3.2);
-        h.engine().input().PointerUp(-1, {s.x, s.y});
-        h.Frames(1);
-        h.Tap("ParentalGateChoice1");
+        const int answer = h.Find("ParentalGate")->Get<ParentalGate>()->answer();
+        h.Tap("ParentalGateKey" + std::to_string(answer / 10));
+        h.Tap("ParentalGateKey" + std::to_string(answer % 10));
     }
     bool Usable() { return h.Find("MainCanvas")->Get<CanvasGroup>()->interactable; }
 };
@@ -235,18 +229,36 @@ TEST_F(PortalGateTest, WordListsOpenOnlyForAGrownUp) {
     EXPECT_EQ(ParentPortalWordLists::GetListNum(), 2);
 }
 
-TEST_F(PortalGateTest, ClosingTheGateGoesBack) {
+TEST_F(PortalGateTest, TheRedXAndBackLeaveTheGateForTheSamePlace) {
+    const struct {
+        const char* screen;
+        bool byBack;
+        const char* to;
+    } cases[] = {{"ParentPortalWordLists", false, "PlayerHome"},
+                 {"ParentPortalWordLists", true, "PlayerHome"},
+                 {"ParentPortalSelectUser", false, "Home"},
+                 {"ParentPortalSelectUser", true, "Home"}};
+    for (const auto& c : cases) {
+        h.Open(c.screen);
+        h.Frames(1);
+        if (c.byBack)
+            h.Back();
+        else
+            h.Tap("ParentalGateClose");
+        h.Frames(1);
+        EXPECT_EQ(h.engine().screenName(), c.to) << c.screen << (c.byBack ? " Back" : " red X");
+    }
+}
+
+TEST_F(PortalGateTest, AWrongAnswerDoesNotOpenThePortal) {
     h.Open("ParentPortalWordLists");
     h.Frames(1);
-    h.Tap("ParentalGateClose");
-    h.Frames(1);
-    EXPECT_EQ(h.engine().screenName(), "PlayerHome");
-
-    h.Open("ParentPortalSelectUser");
-    h.Frames(1);
-    h.Tap("ParentalGateClose");
-    h.Frames(1);
-    EXPECT_EQ(h.engine().screenName(), "Home");
+    const int wrong = h.Find("ParentalGate")->Get<ParentalGate>()->answer() == 99 ? 98 : 99;
+    h.Tap("ParentalGateKey" + std::to_string(wrong / 10));
+    h.Tap("ParentalGateKey" + std::to_string(wrong % 10));
+    EXPECT_FALSE(Usable());
+    EXPECT_TRUE(h.Find("ParentalGate")->Get<CanvasGroup>()->interactable);  // tried again
+    EXPECT_EQ(h.engine().screenName(), "ParentPortalWordLists");
 }
 
 TEST_F(PortalGateTest, OneGateForTheChooserAndTheWordListsButNotForLater) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "menus/menu_clips.h"
 
 namespace wr {
 namespace {
@@ -15,70 +16,70 @@ struct ParentalGateTest : EngineFixture {
         registry.Add("Menu", [this](Screen& s) { gate = &ParentalGate::Place(s); });
         engine.LoadScreen("Menu");
         Frames(1);
+        fake.random.PushInt(47);
         gate->Open([this] { ++passed; });
         Frames(1);
     }
-    Vec2 At(std::string_view name) {
-        const Vec3 p = engine.Find(name)->position();
-        return {p.x, p.y};
+    void Press(std::string_view key) {
+        const Vec3 p = engine.Find(std::string("ParentalGate") + std::string(key))->position();
+        Tap({p.x, p.y});
     }
-    void Hold(double seconds) {
-        const Vec3 s =
-            engine.camera().WorldToScreen({At("ParentalGateHold").x, At("ParentalGateHold").y, 0});
-        engine.input().PointerDown(-1, {s.x, s.y});
-        Seconds(seconds);
-        engine.input().PointerUp(-1, {s.x, s.y});
-        Frames(1);
+    void Enter(int number) {
+        Press("Key" + std::to_string(number / 10));
+        Press("Key" + std::to_string(number % 10));
     }
-    bool Asking() {
-        return engine.Find("ParentalGateNumberStep")->Get<CanvasGroup>()->interactable;
-    }
-    int PlaceOf(int number) {
-        for (int i = 0; i < 3; ++i)
-            if (gate->choices()[i] == number) return i + 1;
-        return 0;
+    std::string TextOf(std::string_view name) {
+        return engine.Find(std::string("ParentalGate") + std::string(name))->Get<Text>()->text;
     }
 };
 
-TEST_F(ParentalGateTest, HoldingThreeSecondsThenTheNumberInWordsLetsAnAdultThrough) {
-    fake.random.PushInt(47);
-    fake.random.PushInt(2);  // the answer in the third place
-    Hold(3.1);
-    ASSERT_TRUE(Asking());
-    EXPECT_EQ(engine.Find("ParentalGateQuestion")->Get<Text>()->text, "Tap the number forty-seven");
-    EXPECT_EQ(gate->choices(), (std::array<int, 3>{74, 57, 47}));
-    EXPECT_EQ(engine.Find("ParentalGateChoice3Text")->Get<Text>()->text, "47");
-    Tap(At("ParentalGateChoice3"));
+TEST_F(ParentalGateTest, TheNumberInWordsOnTheKeypadLetsAnAdultThrough) {
+    EXPECT_TRUE(audio.WasPlayed(menu_clips::kForGrownUps));
+    EXPECT_EQ(TextOf("Question"), "Please enter the number forty-seven");
+    EXPECT_EQ(TextOf("Entry"), "__");
+    Press("Key4");
+    EXPECT_EQ(TextOf("Entry"), "4_");
+    fake.random.PushInt(38);
+    Press("Key1");  // a slip
+    EXPECT_EQ(TextOf("Entry"), "__");
+    EXPECT_EQ(TextOf("Question"), "Please enter the number thirty-eight");
+    EXPECT_EQ(passed, 0);
+    ASSERT_TRUE(gate->IsOpen());
+    // A slip is said kindly and a new number asked; the digits can also be taken back.
+    EXPECT_EQ(TextOf("Message"), "That is not the number. Please try this one.");
+    Press("Key3");
+    Press("Delete");
+    EXPECT_EQ(TextOf("Entry"), "__");
+    Enter(38);
     EXPECT_EQ(passed, 1);
     EXPECT_FALSE(gate->IsOpen());
 }
 
-TEST_F(ParentalGateTest, LettingGoEarlyStartsTheHoldAgain) {
-    Hold(2.5);
-    EXPECT_FALSE(Asking());
-    Hold(2.5);
-    EXPECT_FALSE(Asking());
-    Tap(At("ParentalGateHold"));
-    EXPECT_FALSE(Asking());
-    Hold(3.1);
-    EXPECT_TRUE(Asking());
-}
-
-TEST_F(ParentalGateTest, AWrongNumberOrTheRedXClosesTheGateWithoutPassing) {
-    fake.random.PushInt(33);  // digits alike: the look-alikes are 43 and 23
-    fake.random.PushInt(0);
-    Hold(3.1);
-    EXPECT_EQ(gate->choices(), (std::array<int, 3>{33, 43, 23}));
-    Tap(At("ParentalGateChoice2"));
+TEST_F(ParentalGateTest, ThreeWrongAnswersCloseTheGateWithoutPassing) {
+    for (int i = 0; i < ParentalGate::kTries; ++i) {
+        ASSERT_TRUE(gate->IsOpen()) << "try " << i + 1;
+        Enter(gate->answer() == 99 ? 98 : gate->answer() + 1);
+    }
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_EQ(passed, 0);
 
+    gate->Open([this] { ++passed; });  // a new opening starts the count again
+    Frames(1);
+    EXPECT_EQ(TextOf("Message"), "");
+    Enter(gate->answer() == 21 ? 22 : gate->answer() - 1);
+    EXPECT_TRUE(gate->IsOpen());
+}
+
+TEST_F(ParentalGateTest, TheRedXAndBackBothCloseTheGate) {
+    Press("Close");
+    EXPECT_FALSE(gate->IsOpen());
     gate->Open([this] { ++passed; });
     Frames(1);
-    EXPECT_TRUE(gate->IsOpen());
-    EXPECT_FALSE(Asking());
-    Tap(At("ParentalGateClose"));
+    EXPECT_TRUE(ParentalGate::IsOpenOn(engine.screen()));
+    engine.input().PressBack();
+    Frames(1);
     EXPECT_FALSE(gate->IsOpen());
+    EXPECT_FALSE(ParentalGate::IsOpenOn(engine.screen()));
     EXPECT_EQ(passed, 0);
 }
 
