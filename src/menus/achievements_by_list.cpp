@@ -52,13 +52,21 @@ void AchievementsByList::Update() {
         return;
     }
     const auto& touches = input().touches();
-    if (touches.empty() || touches[0].phase != TouchPhase::Moved || time() <= nextSwipe) return;
+    if (touches.empty()) {
+        swiped_ = false;  // the next finger may turn a page again
+        return;
+    }
+    if (touches[0].phase != TouchPhase::Moved || time() <= nextSwipe) return;
     nextSwipe = float(time()) + swipeRate;
     const float dx = touches[0].deltaPosition.x;
-    if (dx > 5)
+    // One swipe turns one page, however long the finger goes on moving.
+    if (!swiped_ && dx > 5) {
         listNum = listNum <= 1 ? 33 : listNum - 1;
-    else if (dx < -5)
+        swiped_ = true;
+    } else if (!swiped_ && dx < -5) {
         listNum = listNum >= 33 ? 1 : listNum + 1;
+        swiped_ = true;
+    }
     UpdateList();
 }
 

@@ -41,6 +41,7 @@ class AchievementsByList final : public Behaviour {
   private:
     WordList wl;
     AudioSource* _audio = nullptr;
+    bool swiped_ = false;  // the finger on the screen has turned its page
 };
 
 // Lays out "AchievementsByList".

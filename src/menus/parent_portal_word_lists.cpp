@@ -179,23 +179,25 @@ void ParentPortalWordLists::ShowList(int32_t list) {
     UpdateList();
 }
 
-std::string ParentPortalWordLists::ExportFileName(int32_t slot) {
-    return "progress-player" + std::to_string(slot) + ".csv";
+std::string ParentPortalWordLists::ExportFileName(int32_t slot, const DateTime& day) {
+    return "WordReef-player" + std::to_string(slot) + "-" + day.ToString().substr(0, 10) + ".csv";
 }
 
 void ParentPortalWordLists::ExportProgress() {
     GameManager& gm = *GameManager::gm;
-    std::string csv = "list,word,status\n";
+    std::string csv = "\"" + std::string(kExportStatusLine) + "\"\nlist,word,status\n";
     for (int i = 0; i < WordList::kWordCount; ++i)
         csv += std::to_string(i / 10 + 1) + "," + wl.SightWords[i] + "," +
                std::to_string(gm.GetWordStatus(i)) + "\n";
-    // Named by slot, never by the typed player name, so the name cannot steer the path.
-    const std::string name = ExportFileName(gm.GetPlayer()->GetSlot());
-    DataFolder& folder = engine().platform().dataFolder;
+    // Named by slot and date, never by the typed player name, so the name cannot steer the path.
+    const std::string name = ExportFileName(gm.GetPlayer()->GetSlot(), engine().clock().Now());
+    Platform& platform = engine().platform();
+    DataFolder* documents = platform.system.Documents();
+    DataFolder& folder = documents ? *documents : platform.dataFolder;
     try {
         folder.Write(name, std::span(reinterpret_cast<const uint8_t*>(csv.data()), csv.size()));
         exportText->text = "Saved to " + folder.Path() + "/" + name;
-        log().Line("Progress exported to " + name);
+        log().Line("Progress exported to " + folder.Path() + "/" + name);
     } catch (const DataFolderError& e) {
         exportText->text = "The progress could not be saved. Is the device full?";
         log().Line(std::string("Progress not exported: ") + e.what());

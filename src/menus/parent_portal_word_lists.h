@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/screen.h"
 #include "engine/ui.h"
+#include "platform/clock.h"
 #include "words/word_list.h"
 
 namespace wr {
@@ -67,10 +69,14 @@ class ParentPortalWordLists final : public Behaviour {
     void ShowAllLists();
     void HideAllLists();
     void ShowList(int32_t list);
-    // Writes one line per word (list, word, status) into the data folder and shows where.
+    // Writes one line per word (list, word, status) into the documents folder (the data folder
+    // where there is none) and shows where.
     void ExportProgress();
-    // "progress-player2.csv" for slot 2.
-    static std::string ExportFileName(int32_t slot);
+    // "WordReef-player2-2026-12-23.csv" for slot 2 on that day.
+    static std::string ExportFileName(int32_t slot, const DateTime& day);
+    // The export's first line, for a parent who opens it in a spreadsheet.
+    static constexpr std::string_view kExportStatusLine =
+        "Status: -1 not practised yet, 0 to 5 the score, above 2 known";
 
     void Awake() override;
     void Update() override;

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace wr {
@@ -16,6 +20,47 @@ DevicePlatform SdlSystem::Platform() const {
 
 void SdlSystem::OpenUrl(std::string_view url) {
     SDL_OpenURL(std::string(url).c_str());
+}
+
+std::optional<std::filesystem::path> DocumentsFolderIn(std::string_view userDirs,
+                                                       const std::filesystem::path& home) {
+    constexpr std::string_view kKey = "XDG_DOCUMENTS_DIR=\"";
+    for (size_t start = 0; start < userDirs.size();) {
+        const size_t end = std::min(userDirs.find('\n', start), userDirs.size());
+        std::string_view line = userDirs.substr(start, end - start);
+        start = end + 1;
+        if (!line.starts_with(kKey)) continue;
+        line.remove_prefix(kKey.size());
+        const size_t close = line.find('"');
+        if (close == std::string_view::npos) return {};
+        std::string_view value = line.substr(0, close);
+        // The file's only shorthand is $HOME; anything else must be a whole path.
+        if (value == "$HOME" || value == "$HOME/") return {};
+        if (value.starts_with("$HOME/")) return home / std::string(value.substr(6));
+        if (value.starts_with("/")) return std::filesystem::path(std::string(value));
+        return {};
+    }
+    return {};
+}
+
+DataFolder* SdlSystem::Documents() {
+    if (!documentsLooked_) {
+        documentsLooked_ = true;
+        const char* home = std::getenv("HOME");
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        if (home && *home) {
+            const std::filesystem::path configDir = config && *config
+                                                        ? std::filesystem::path(config)
+                                                        : std::filesystem::path(home) / ".config";
+            std::ifstream in(configDir / "user-dirs.dirs");
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            std::error_code ec;
+            if (auto folder = DocumentsFolderIn(text, home);
+                folder && std::filesystem::is_directory(*folder, ec))
+                documents_.emplace(*folder);
+        }
+    }
+    return documents_ ? &*documents_ : nullptr;
 }
 
 void SdlSystem::Quit() {

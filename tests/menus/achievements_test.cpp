@@ -97,6 +97,21 @@ TEST_F(AchievementsTest, SwipingPagesWithWrapping) {
     EXPECT_EQ(Text("ListNumber"), "List 1");
 }
 
+TEST_F(AchievementsTest, OneLongSwipeTurnsOnePage) {
+    OpenList("1");
+    h.engine().input().PointerDown(0, {1500, 500});
+    h.Frames(1);
+    for (float x = 1460; x > 200; x -= 40) {  // a second and more of moving, 40 pixels a frame
+        h.engine().input().PointerMove(0, {x, 500});
+        h.Frames(1);
+    }
+    EXPECT_EQ(Text("ListNumber"), "List 2");
+    h.engine().input().PointerUp(0, {200, 500});
+    h.Wait(0.1);
+    Swipe(-40);  // the next swipe turns the next page
+    EXPECT_EQ(Text("ListNumber"), "List 3");
+}
+
 TEST_F(AchievementsTest, WaysOut) {
     OpenList("3");
     h.Back();

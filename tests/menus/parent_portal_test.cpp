@@ -188,22 +188,33 @@ TEST_F(WordListsTest, AllListsShowEachStatusAndKnownWordsAndLeadToAList) {
     EXPECT_EQ(Text("words0"), Word(60));
 }
 
-TEST_F(WordListsTest, ExportWritesOneLinePerWordIntoTheDataFolder) {
+TEST_F(WordListsTest, ExportGoesToTheDocumentsFolderNamedByTheDay) {
     manager.SetPlayer(2);
     manager.SetPlayerWordStatus(12, 3);
+    h.clock.SetNow(DateTime::FromCivil(2026, 12, 23, 21, 5, 0));
+    h.system.hasDocuments = true;
     h.Tap("ExportProgress");
-    const auto file = h.dataFolder.Read("progress-player2.csv");
+    const std::string name = "WordReef-player2-2026-12-23.csv";
+    const auto file = h.system.documents.Read(name);
     ASSERT_TRUE(file);
+    EXPECT_FALSE(h.dataFolder.Exists(name));
     const std::string csv(file->begin(), file->end());
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "list,word,status");
-    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 331);
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "\"Status: -1 not practised yet, 0 to 5 the score, above 2 known\"");
+    EXPECT_NE(csv.find("\nlist,word,status\n1," + Word(0) + ",-1\n"), std::string::npos);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 332);
     EXPECT_NE(csv.find("\n2," + Word(12) + ",3\n"), std::string::npos);
     EXPECT_NE(csv.find("\n33," + Word(329) + ",-1\n"), std::string::npos);
-    EXPECT_EQ(Text("exportText"), "Saved to /memory/progress-player2.csv");
+    EXPECT_EQ(Text("exportText"), "Saved to /memory/" + name);
 
-    h.dataFolder.failWrites = true;
+    h.system.documents.failWrites = true;
     h.Tap("ExportProgress");
     EXPECT_EQ(Text("exportText"), "The progress could not be saved. Is the device full?");
+}
+
+TEST_F(WordListsTest, ExportGoesToTheDataFolderWhereThereIsNoDocumentsFolder) {
+    h.Tap("ExportProgress");
+    EXPECT_TRUE(h.dataFolder.Exists("WordReef-player1-2026-01-05.csv"));
 }
 
 class PortalGateTest : public PortalFixture {

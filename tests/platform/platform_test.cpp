@@ -68,6 +68,26 @@ TEST(LocalAnalytics, AppendsOneJsonLinePerEventAndSurvivesAFullDisk) {
     EXPECT_EQ(log.warnings[0].rfind("Analytics not written: ", 0), 0u);
 }
 
+TEST(DocumentsFolder, IsReadFromTheDesktopsUserDirs) {
+    const std::filesystem::path home = "/home/mia";
+    const struct {
+        const char* userDirs;
+        std::optional<std::filesystem::path> folder;
+    } cases[] = {
+        {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+         "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         home / "Dokumente"},
+        {"XDG_DOCUMENTS_DIR=\"/srv/papers\"", "/srv/papers"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", std::nullopt},  // switched off
+        {"XDG_DOCUMENTS_DIR=\"papers\"\n", std::nullopt},  // not a whole path
+        {"XDG_DOCUMENTS_DIR=\"$HOME/cut off\n", std::nullopt},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentsFolderIn(c.userDirs, home), c.folder) << c.userDirs;
+}
+
 TEST(Random, WholeNumbersStayBelowTheUpperBoundAndRealsWithinBothEnds) {
     SystemRandom random(7);
     bool sawLow = false;
