@@ -51,6 +51,12 @@ SDL_Color Faded(Color c, float alpha) {
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
+// A button under the finger: a fifth darker.
+SDL_Color Pressed(SDL_Color c) {
+    return {static_cast<uint8_t>(c.r * 0.8f), static_cast<uint8_t>(c.g * 0.8f),
+            static_cast<uint8_t>(c.b * 0.8f), c.a};
+}
+
 // Greyed and half see-through: a button that cannot be pressed.
 SDL_Color Disabled(SDL_Color c) {
     return {static_cast<uint8_t>(c.r * 0.55f), static_cast<uint8_t>(c.g * 0.55f),
@@ -138,18 +144,44 @@ SDL_Rect Renderer::ScreenRect(Engine& engine, Object& object) {
             int(std::ceil(bottom - top))};
 }
 
-void Renderer::DrawRect(Engine& engine, Object& object, SDL_Color color) {
+void Renderer::DrawRect(Engine& engine, Object& object, SDL_Color color, float radius, Vec2 offset,
+                        float grow) {
     const Affine m = object.WorldMatrix();
     const Camera& cam = engine.camera();
-    const float hw = object.size.x / 2, hh = object.size.y / 2;
-    const Vec3 corners[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec3 s = cam.WorldToScreen(m.Apply(corners[i]));
-        v[i] = {{s.x, cam.outputHeight() - s.y}, color, {0, 0}};
+    const float hw = object.size.x / 2 + grow, hh = object.size.y / 2 + grow;
+    const float r = std::clamp(radius + grow, 0.f, std::min(hw, hh));
+    // A fan around the centre through each corner's arc (a single point when not rounded).
+    constexpr int kArcSteps = 6;
+    constexpr float kQuarterTurn = 1.5707963f;
+    const int perCorner = r > 0 ? kArcSteps + 1 : 1;
+    std::vector<SDL_Vertex> v;
+    v.reserve(1 + 4 * perCorner);
+    auto add = [&](float x, float y) {
+        const Vec3 s = cam.WorldToScreen(m.Apply({x + offset.x, y + offset.y, 0}));
+        v.push_back({{s.x, cam.outputHeight() - s.y}, color, {0, 0}});
+    };
+    add(0, 0);
+    const float cx[4] = {hw - r, -(hw - r), -(hw - r), hw - r};
+    const float cy[4] = {hh - r, hh - r, -(hh - r), -(hh - r)};
+    for (int c = 0; c < 4; ++c)
+        for (int k = 0; k < perCorner; ++k) {
+            const float a = kQuarterTurn * (c + (perCorner > 1 ? float(k) / kArcSteps : 0.5f));
+            add(cx[c] + r * std::cos(a), cy[c] + r * std::sin(a));
+        }
+    std::vector<int> indices;
+    const int rim = int(v.size()) - 1;
+    for (int i = 0; i < rim; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), indices.data(),
+                       int(indices.size()));
+}
+
+// Three wider, fainter layers below the rectangle: a shadow with a soft edge.
+void Renderer::DrawShadow(Engine& engine, Object& object, float radius, float alpha) {
+    constexpr Vec2 kDrop{0, -10};  // design units, downwards
+    for (int layer = 0; layer < 3; ++layer) {
+        const auto a = static_cast<uint8_t>(std::clamp(alpha * (40 - 12 * layer), 0.f, 255.f));
+        DrawRect(engine, object, SDL_Color{0, 20, 40, a}, radius, kDrop, 4.f * layer);
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
 void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
@@ -167,8 +199,10 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     if (const Image* image = object.Get<Image>(); image && image->enabled) {
         SDL_Color tint = Faded(image->color, alpha);
         if (disabled) tint = Disabled(tint);
+        if (button && button->pressed()) tint = Pressed(tint);
         if (image->sprite.empty()) {
-            DrawRect(engine, object, tint);
+            if (image->shadow) DrawShadow(engine, object, image->cornerRadius, tint.a / 255.f);
+            DrawRect(engine, object, tint, image->cornerRadius);
         } else if (pictures_->Has(image->sprite)) {
             pictures_->Draw(image->sprite, dest, angle, m.Mirrored(), tint);
         } else {

@@ -76,7 +76,11 @@ class Renderer {
     };
     void DrawTree(Engine& engine, Object& object, float alpha);
     void DrawObject(Engine& engine, Object& object, float alpha);
-    void DrawRect(Engine& engine, Object& object, SDL_Color color);
+    // The object's rectangle, its corners rounded by `radius` (design units), moved by `offset`
+    // and made `grow` larger on each side.
+    void DrawRect(Engine& engine, Object& object, SDL_Color color, float radius = 0,
+                  Vec2 offset = {}, float grow = 0);
+    void DrawShadow(Engine& engine, Object& object, float radius, float alpha);
     SDL_Rect ScreenRect(Engine& engine, Object& object);
     CachedText* LayOut(const TextKey& key);
     std::vector<std::string> Wrap(const std::string& paragraph, const TextKey& key);

@@ -57,9 +57,12 @@ bool Button::IsInteractable() const {
     return interactable && GroupsInteractable(object());
 }
 
-void Button::OnPointerDown(const PointerEvent&) {}
+void Button::OnPointerDown(const PointerEvent&) {
+    pressed_ = IsInteractable();
+}
 
 void Button::OnPointerUp(const PointerEvent& e) {
+    pressed_ = false;
     if (!IsInteractable() || !onClick) return;
     if (!IsWithin(engine().ObjectAt(e.position), object())) return;  // slid off before letting go
     if (!clickClip.empty()) engine().audio().Play(clickClip);

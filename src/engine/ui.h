@@ -38,6 +38,10 @@ class Image final : public Component {
     std::string sprite;  // a picture name: "Egg1", "GreenFishLevel1"...
     Color color{};       // multiplies the picture; a is opacity
     bool enabled = true;
+    // For a plain rectangle (no sprite): its corners' radius in design units, and a soft
+    // shadow below it.
+    float cornerRadius = 0;
+    bool shadow = false;
 };
 
 // Calls onClick when pressed and released on it while interactable (its own flag and every
@@ -48,8 +52,13 @@ class Button final : public Behaviour {
     std::function<void()> onClick;
     std::string clickClip;  // played as the button is pressed; none when empty
     bool IsInteractable() const;
+    // From the press to the release: the button is drawn darker meanwhile.
+    bool pressed() const { return pressed_; }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
+
+  private:
+    bool pressed_ = false;
 };
 
 // A panel: its interactable flag covers every button and field below it.

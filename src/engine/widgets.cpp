@@ -6,6 +6,11 @@
 #include "engine/engine.h"
 
 namespace wr::widgets {
+namespace {
+
+constexpr float kCornerShare = 0.2f;  // a button's corners: this much of its shorter side
+
+}  // namespace
 
 Vec2 AtCorner(Corner corner, int step, Vec2 size) {
     const bool left = corner == Corner::TopLeft || corner == Corner::BottomLeft;
@@ -32,7 +37,11 @@ Object& BigButton(Screen& screen, ButtonDef def) {
     const Vec2 size = def.size;
     const bool fills = def.color.a == 0 && !def.picture.empty() && def.word.empty();
     // A clear button is its picture, drawn in the picture's own colours.
-    button.Add<Image>(fills ? def.picture : "", fills ? kWhite : def.color);
+    Image& face = button.Add<Image>(fills ? def.picture : "", fills ? kWhite : def.color);
+    if (!fills && def.color.a > 0) {
+        face.cornerRadius = std::min(size.x, size.y) * kCornerShare;
+        face.shadow = true;
+    }
     Button& press = button.Add<Button>();
     press.onClick = std::move(def.onClick);
     press.clickClip = std::move(def.sound);
@@ -79,7 +88,8 @@ Object& Label(Screen& screen, LabelDef def) {
     Object& label = screen.Create(def.name, def.parent);
     label.localPosition = {def.at.x, def.at.y, 0};
     label.size = def.size;
-    if (def.banner.a > 0) label.Add<Image>("", def.banner);
+    if (def.banner.a > 0)
+        label.Add<Image>("", def.banner).cornerRadius = std::min(def.size.x, def.size.y) * 0.3f;
     Text& text = label.Add<Text>(std::move(def.text), def.fontSize, def.color);
     text.bold = def.bold;
     text.align = def.align;
@@ -93,7 +103,9 @@ PanelParts Panel(Screen& screen, PanelDef def) {
     panel.Add<CanvasGroup>();
     Object& card = screen.Create(def.name + "Card", &panel);
     card.size = def.cardSize;
-    card.Add<Image>("", def.card);
+    Image& face = card.Add<Image>("", def.card);
+    face.cornerRadius = 48;
+    face.shadow = true;
     return {panel, card};
 }
 

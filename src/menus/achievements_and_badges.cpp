@@ -56,11 +56,12 @@ void BuildAchievements(Screen& s) {
                  Corner::TopLeft);
     Label(s, {.name = "BadgesTitle",
               .at = {-340, 455},
-              .size = {700, 130},
+              .size = {560, 130},
               .text = "My badges",
               .fontSize = 96,
               .color = kWhite,
-              .bold = true});
+              .bold = true,
+              .banner = kTitleBanner});
     BigButton(s, {.name = "LoadAllWords",
                   .at = {690, 455},
                   .size = {420, 150},
@@ -85,7 +86,7 @@ void BuildAchievements(Screen& s) {
                   .size = {200, 50},
                   .text = std::string(badge.caption),
                   .fontSize = 36,
-                  .color = kWhite});
+                  .color = kInk});
     }
 
     // One button per list, coloured by how far the child has come with it.

@@ -89,10 +89,11 @@ void BuildAchievementsByList(Screen& s) {
                  Corner::TopLeft, 1);
     page.ListNumber = Label(s, {.name = "ListNumber",
                                 .at = {0, 430},
-                                .size = {700, 150},
+                                .size = {460, 150},
                                 .fontSize = 110,
                                 .color = kWhite,
-                                .bold = true})
+                                .bold = true,
+                                .banner = kTitleBanner})
                           .Get<Text>();
     BigButton(s, {.name = "BackOne",
                   .at = {-820, -40},

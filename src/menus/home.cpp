@@ -84,11 +84,12 @@ void BuildHome(Screen& screen) {
     Background(screen, "MenuBackground");
     Label(screen, {.name = "HomeTitle",
                    .at = {0, 380},
-                   .size = {1400, 220},
+                   .size = {980, 220},
                    .text = "Word Reef",
                    .fontSize = 170,
                    .color = kWhite,
-                   .bold = true});
+                   .bold = true,
+                   .banner = kTitleBanner});
 
     Object& controller = screen.Create("Home");
     Home& home = controller.Add<Home>();

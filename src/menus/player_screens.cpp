@@ -66,11 +66,12 @@ void BuildSelectAUser(Screen& screen) {
     Background(screen, "MenuBackground");
     Label(screen, {.name = "SelectAUserTitle",
                    .at = {0, 400},
-                   .size = {1500, 160},
+                   .size = {960, 160},
                    .text = "Who is playing?",
                    .fontSize = 110,
                    .color = kWhite,
-                   .bold = true});
+                   .bold = true,
+                   .banner = kTitleBanner});
     Object& controller = screen.Create("SelectUserManager");
     SelectUserManager& manager = controller.Add<SelectUserManager>();
     manager.selectAPlayerAudio = clips::kSelectAPlayer;
@@ -167,11 +168,12 @@ void BuildEnterName(Screen& screen) {
     Background(screen, "MenuBackground");
     Label(screen, {.name = "EnterNameTitle",
                    .at = {0, 360},
-                   .size = {1500, 160},
+                   .size = {1120, 160},
                    .text = "What is your name?",
                    .fontSize = 110,
                    .color = kWhite,
-                   .bold = true});
+                   .bold = true,
+                   .banner = kTitleBanner});
     Object& controller = screen.Create("EnterName");
     EnterName& enterName = controller.Add<EnterName>();
     enterName.enterYourNameAudio = clips::kEnterYourName;
@@ -221,6 +223,10 @@ void PlayerHome::Awake() {
 
 void PlayerHome::DisplayUserName() {
     playerNameText->text = GameManager::gm->GetCurrentPlayerName();
+    // The dark band behind the name is as long as the name.
+    Object& label = playerNameText->object();
+    const float letters = float(CodePointCount(playerNameText->text));
+    label.size.x = std::min(1500.f, 0.62f * playerNameText->fontSize * letters + 100);
 }
 
 void PlayerHome::PlayButton() {
@@ -260,17 +266,19 @@ void BuildPlayerHome(Screen& screen) {
     Object& controller = screen.Create("PlayerHome");
     PlayerHome& home = controller.Add<PlayerHome>();
     Label(screen, {.name = "PlayerHomeHello",
-                   .at = {0, 420},
-                   .size = {1000, 110},
+                   .at = {0, 445},
+                   .size = {360, 110},
                    .text = "Hello,",
                    .fontSize = 80,
-                   .color = kWhite});
+                   .color = kWhite,
+                   .banner = kTitleBanner});
     Object& name = Label(screen, {.name = "playerNameText",
-                                  .at = {0, 300},
+                                  .at = {0, 285},
                                   .size = {1500, 160},
                                   .fontSize = 130,
                                   .color = kWhite,
-                                  .bold = true});
+                                  .bold = true,
+                                  .banner = kTitleBanner});
     home.playerNameText = name.Get<Text>();
 
     CanvasGroup& exit = PlaceExitPanel(

@@ -39,22 +39,24 @@ void BuildGetCoins(Screen& screen) {
     Background(screen, "WaterBackground");
     Label(screen, {.name = "GetCoinsTitle",
                    .at = {0, 360},
-                   .size = {1500, 180},
+                   .size = {1000, 180},
                    .text = "You got a coin!",
                    .fontSize = 120,
                    .color = kWhite,
-                   .bold = true});
+                   .bold = true,
+                   .banner = kTitleBanner});
     Object& coin = screen.Create("Coin");
     coin.localPosition = {-300, -20, 0};
     coin.size = {320, 320};
     coin.Add<Image>("Coin");
     Object& text = Label(screen, {.name = "coinsText",
-                                  .at = {180, -20},
-                                  .size = {560, 240},
+                                  .at = {150, -20},
+                                  .size = {480, 240},
                                   .fontSize = 160,
                                   .color = kSand,
                                   .bold = true,
-                                  .align = TextAlign::Left});
+
+                                  .banner = kTitleBanner});
     GetCoins& controller = screen.Create("GetCoins").Add<GetCoins>();
     controller.coinsText = text.Get<Text>();
 }

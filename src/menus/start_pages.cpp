@@ -63,17 +63,19 @@ void BuildLandingPage(Screen& screen) {
     Background(screen, "WaterBackground");
     Label(screen, {.name = "LandingTitle",
                    .at = {0, 200},
-                   .size = {1700, 260},
+                   .size = {1250, 260},
                    .text = "Word Reef",
                    .fontSize = 220,
                    .color = kWhite,
-                   .bold = true});
+                   .bold = true,
+                   .banner = kTitleBanner});
     Label(screen, {.name = "LandingLine",
                    .at = {0, 20},
-                   .size = {1600, 110},
+                   .size = {1180, 110},
                    .text = "Read words, grow your aquarium",
                    .fontSize = 72,
-                   .color = kWhite});
+                   .color = kWhite,
+                   .banner = kTitleBanner});
     const char* const fish[] = {"GreenFish", "Turtle", "Seahorse", "Crab"};
     for (int i = 0; i < 4; ++i) {
         Object& f = screen.Create("LandingFish" + std::to_string(i + 1));

@@ -88,6 +88,31 @@ TEST_F(RendererTest, AScrollViewShowsItsContentOnlyInsideItself) {
     EXPECT_LE(InkWidth(), 400);
 }
 
+TEST_F(RendererTest, AButtonHasRoundedCornersAShadowAndDarkensWhilePressed) {
+    Object& button = h.engine().screen().Create("Button");
+    button.size = {400, 200};
+    Image& face = button.Add<Image>("", Color{250, 250, 250, 255});
+    face.cornerRadius = 50;
+    face.shadow = true;
+    button.Add<Button>();
+    Draw();
+    const auto at = [&](int x, int y) { return pixels[size_t(y) * kWidth + x]; };
+    EXPECT_EQ(R(at(960, 540)), 250);             // the face
+    EXPECT_EQ(R(at(963 - 200, 543 - 100)), 18);  // its cut corner shows the canvas
+    EXPECT_EQ(R(at(960 - 200 + 4, 540)), 250);   // the straight edge is whole
+    EXPECT_LT(B(at(960, 540 + 100 + 8)), 120);   // a shadow below: darker than the canvas blue
+    EXPECT_EQ(B(at(960, 540 - 100 - 12)), 120);  // and none above
+
+    h.engine().input().PointerDown(-1, {960, 540});
+    h.Frames(1);
+    Draw();
+    EXPECT_EQ(R(at(960, 540)), 200);  // a fifth darker under the finger
+    h.engine().input().PointerUp(-1, {960, 540});
+    h.Frames(1);
+    Draw();
+    EXPECT_EQ(R(at(960, 540)), 250);
+}
+
 TEST_F(RendererTest, EmojiAndikaLacksAreDrawnInColourOnTheSameLine) {
     Label("Mia\xF0\x9F\x98\x80");  // "Mia" and a grinning face, yellow
     Draw();
