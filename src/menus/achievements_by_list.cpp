@@ -99,17 +99,17 @@ void BuildAchievementsByList(Screen& s) {
                   .at = {-820, -40},
                   .size = {200, 300},
                   .color = kSea,
-                  .picture = "IconBack",
+                  .picture = "IconPageBack",
                   .onClick = [&page] { page.BackOne(); }});
     BigButton(s, {.name = "NextOne",
                   .at = {820, -40},
                   .size = {200, 300},
                   .color = kSea,
-                  .picture = "IconNext",
+                  .picture = "IconPageNext",
                   .onClick = [&page] { page.NextOne(); }});
 
     const Grid rows{
-        .center = {0, -60}, .columns = 2, .rows = 5, .cell = {660, 150}, .gap = {40, 15}};
+        .center = {0, -80}, .columns = 2, .rows = 5, .cell = {660, 150}, .gap = {40, 12}};
     for (int j = 0; j < 10; ++j) {
         const Vec2 row = rows.At((j % 5) * 2 + j / 5);
         const float left = row.x - rows.cell.x / 2;

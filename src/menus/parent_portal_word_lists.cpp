@@ -373,7 +373,7 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .parent = &main,
                   .at = {-380, 420},
                   .color = kSea,
-                  .picture = "IconBack",
+                  .picture = "IconPageBack",
                   .onClick = [&view] { view.BackOne(); }});
     view.ListNumber = Label(s, {.name = "ListNumber",
                                 .parent = &main,
@@ -388,7 +388,7 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .parent = &main,
                   .at = {95, 420},
                   .color = kSea,
-                  .picture = "IconNext",
+                  .picture = "IconPageNext",
                   .onClick = [&view] { view.NextOne(); }});
     BigButton(s, {.name = "AddTwentyCoins",
                   .parent = &main,
