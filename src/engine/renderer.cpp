@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -154,11 +155,11 @@ void Renderer::DrawRect(Engine& engine, Object& object, SDL_Color color, float r
     constexpr int kArcSteps = 6;
     constexpr float kQuarterTurn = 1.5707963f;
     const int perCorner = r > 0 ? kArcSteps + 1 : 1;
-    std::vector<SDL_Vertex> v;
-    v.reserve(1 + 4 * perCorner);
+    std::array<SDL_Vertex, 1 + 4 * (kArcSteps + 1)> v;
+    int count = 0;
     auto add = [&](float x, float y) {
         const Vec3 s = cam.WorldToScreen(m.Apply({x + offset.x, y + offset.y, 0}));
-        v.push_back({{s.x, cam.outputHeight() - s.y}, color, {0, 0}});
+        v[count++] = {{s.x, cam.outputHeight() - s.y}, color, {0, 0}};
     };
     add(0, 0);
     const float cx[4] = {hw - r, -(hw - r), -(hw - r), hw - r};
@@ -168,11 +169,14 @@ void Renderer::DrawRect(Engine& engine, Object& object, SDL_Color color, float r
             const float a = kQuarterTurn * (c + (perCorner > 1 ? float(k) / kArcSteps : 0.5f));
             add(cx[c] + r * std::cos(a), cy[c] + r * std::sin(a));
         }
-    std::vector<int> indices;
-    const int rim = int(v.size()) - 1;
-    for (int i = 0; i < rim; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), indices.data(),
-                       int(indices.size()));
+    std::array<int, 3 * 4 * (kArcSteps + 1)> indices;
+    const int rim = count - 1;
+    for (int i = 0; i < rim; ++i) {
+        indices[3 * i] = 0;
+        indices[3 * i + 1] = 1 + i;
+        indices[3 * i + 2] = 1 + (i + 1) % rim;
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), count, indices.data(), 3 * rim);
 }
 
 // Three wider, fainter layers below the rectangle: a shadow with a soft edge.
