@@ -32,7 +32,7 @@ enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 inline constexpr Vec2 kCornerButtonSize{160, 160};
 // The pictures of the ways out, each meaning one thing on every screen: "IconHome" the child's
 // home screen, "IconBack" the screen before, this one the main menu.
-inline constexpr std::string_view kMainMenuPicture = "ShellClosed";
+inline constexpr std::string_view kMainMenuPicture = "IconMainMenu";
 inline constexpr float kCornerMargin = 40;  // from the canvas's edges, design units
 
 // The centre of a thing of `size` in `corner`, `step` places along the top or bottom edge

@@ -40,6 +40,7 @@ void SelectUserManager::Awake() {
         // The stored name of a free slot stays "Empty"; a child sees a "+" instead.
         if (IsFreeSlotName(label.text)) {
             label.text = "+";
+            label.fontSize = 140;
             slotPictures[n - 1]->sprite = kNewPlayerPicture;
         }
     }
