@@ -202,7 +202,7 @@ void BuildEnterName(Screen& screen) {
                   .color = kSea,
                   .picture = "IconBack",
                   .onClick = [&enterName] { enterName.GoBack(); }},
-                 Corner::TopLeft, 1);
+                 Corner::TopLeft);
     CanvasGroup& exit = PlaceExitPanel(
         screen, nullptr, [&enterName] { enterName.QuidGame(); },
         [&enterName] { enterName.exitPanel->Hide(); });
