@@ -1,6 +1,7 @@
 #include "aquarium/aquarium.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "aquarium/decor.h"
@@ -93,6 +94,7 @@ void Aquarium::Awake() {
             cost->text = std::to_string(Setting(e.price.name));
     myRewards = GameManager::gm->GetPlayer()->GetRewards();
     for (const auto& r : myRewards) CountAndPlace(r);
+    RestEggsApart();
     UpdateLockIcons();
     ShowCoins();
 }
@@ -151,6 +153,52 @@ void Aquarium::CountAndPlace(const std::shared_ptr<Reward>& r) {
             return;
         }
     }
+}
+
+namespace {
+
+// An egg or a decoration: it stays where it is put, its label above it.
+bool Resting(const Object& o) {
+    if (o.destroyed()) return false;
+    if (o.Get<Decor>()) return true;
+    const FishSwimAquarium* fish = o.Get<FishSwimAquarium>();
+    return fish && fish->upDownRange == 0;
+}
+
+bool IsEgg(const Object& o) {
+    return Resting(o) && o.Get<FishSwimAquarium>();
+}
+
+}  // namespace
+
+void Aquarium::RestEggsApart() {
+    for (auto& child : AddFishParent->children())
+        if (IsEgg(*child)) child->localPosition.x = ClearSpot(child->localPosition, child.get());
+}
+
+float Aquarium::ClearSpot(Vec3 at, const Object* self) const {
+    // Labels are 260 wide and stand 150 above their object, which is up to 240 high.
+    constexpr float kGapX = 280, kGapY = 200, kLeft = 150, kRight = kTankWidth - 150, kStep = 20;
+    // How far x is from the nearest neighbour whose label it would meet. An egg makes way for
+    // the decorations, whose places the child chose, and for the eggs before it.
+    auto room = [&](float x) {
+        float nearest = kGapX;
+        bool before = true;
+        for (const auto& other : AddFishParent->children()) {
+            if (other.get() == self) before = false;
+            if (other.get() == self || !Resting(*other) || (!before && IsEgg(*other))) continue;
+            if (std::fabs(other->localPosition.y - at.y) < kGapY)
+                nearest = std::min(nearest, std::fabs(other->localPosition.x - x));
+        }
+        return nearest;
+    };
+    // From `at` rightwards, wrapping round: the first clear spot, else the roomiest.
+    float best = at.x, bestRoom = room(at.x);
+    for (float shift = 0; shift < kRight - kLeft && bestRoom < kGapX; shift += kStep) {
+        const float x = kLeft + std::fmod(std::max(0.f, at.x - kLeft) + shift, kRight - kLeft);
+        if (const float r = room(x); r > bestRoom) best = x, bestRoom = r;
+    }
+    return best;
 }
 
 // ---- The panel ----
@@ -227,6 +275,7 @@ void Aquarium::BuyDecoration(const ShopEntry& e) {
     if (gm.GetCoins() < price || owned > 0) return;
     x = random().Range(300, 1800);
     y = random().Range(-300, -200);
+    x = int32_t(ClearSpot({float(x), float(y), 0}, nullptr));
     ++owned;
     try {
         gm.SetCoins(-price);
@@ -267,6 +316,7 @@ void Aquarium::BuyFish(const ShopEntry& e) {
         Instantiate(*record);
         ++owned;
     }
+    RestEggsApart();
     gm.Save();
     UpdateLockIcons();
 }

@@ -102,6 +102,11 @@ class Aquarium final : public Behaviour {
     void BuyFish(const ShopEntry& e);
     void BuyFishFood(const ShopEntry& e);
     void ShowEntry(const ShopEntry& e, const std::string& reason);
+    // Eggs rest on the sand with a label above them, as decorations do: each egg is moved along
+    // the sand until it stands clear of them, so no two labels overlap. ClearSpot is the nearest
+    // such x to the right of `at` (wrapping round), or the roomiest one when the sand is full.
+    void RestEggsApart();
+    float ClearSpot(Vec3 at, const Object* self) const;
     // The coin count of the bar, kept up with every change (a chest's payout too).
     void ShowCoins();
     int32_t shownCoins_ = -1;

@@ -79,9 +79,11 @@ void Decor::RefreshCountDown() {
     const std::string name = rewardDecor->Reward::GetName();
     if (Contains(name, "Build")) {
         show("Done");
-        // A decoration with no finished form shows what it is once it is done.
-        if (const ShopEntry* e = EntryOf(name); e && e->finished.empty())
-            object().Get<Image>()->sprite = e->finishedPicture;
+        // A decoration with no finished form shows what it is once it is done; the others show
+        // an opened present that waits for the tap.
+        if (const ShopEntry* e = EntryOf(name))
+            object().Get<Image>()->sprite =
+                e->finished.empty() ? e->finishedPicture : "Present1Done";
         if (Contains(name, "Build Done")) return;
         for (std::string_view build : CompletedBuildNames())
             if (name == build) return rewardDecor->SetName(name + " Done");

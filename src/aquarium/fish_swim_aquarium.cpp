@@ -134,15 +134,17 @@ void FishSwimAquarium::RefreshCountDown() {
     }
     const std::string name = rewardFish->GetName();
     for (const Species& s : AllSpecies()) {
-        if (name == s.egg) {
+        if (name == s.egg || name == s.eggDone) {
             countDownText->text = "Done";
             label.localScale = {1, 1, 1};
-            rewardFish->SetName(std::string(s.eggDone));
+            if (name == s.egg) rewardFish->SetName(std::string(s.eggDone));
+            // A cracked shell tells a child who cannot read "Done" that a tap will hatch it.
+            object().Get<Image>()->sprite = std::string(s.eggPicture) + "Cracked";
             showAll();
             return;
         }
-        if (name == s.hungry || name == s.eggDone) {
-            countDownText->text = name == s.hungry ? "" : "Done";
+        if (name == s.hungry) {
+            countDownText->text = "";
             label.localScale = {1, 1, 1};
             showAll();
             return;

@@ -51,13 +51,15 @@ TEST_F(DecorTest, ABuildSiteCountsDownAndIsDoneWhenItsTimeIsUp) {
         double minutesAgo;
         std::string_view label, nameAfter;
         float labelScale;
+        std::string_view picture;
     };
     const Case cases[] = {
-        {"Decor Coral Build", 0, "0:29", "Decor Coral Build", 1},
-        {"Decor Coral Build", 31, "Done", "Decor Coral Build Done", 1},
-        {"Spin Wheel Build", 31, "Done", "Spin Wheel Build Done", 1},
-        {"Decor Energy Machine Build", 31, "Done", "Decor Energy Machine Build", 1},
-        {"Decor Coral", 31, "", "Decor Coral", 0},
+        {"Decor Coral Build", 0, "0:29", "Decor Coral Build", 1, "Present1"},
+        {"Decor Coral Build", 31, "Done", "Decor Coral Build Done", 1, "Present1Done"},
+        {"Spin Wheel Build", 31, "Done", "Spin Wheel Build Done", 1, "DailySpinWheel"},
+        {"Decor Energy Machine Build", 31, "Done", "Decor Energy Machine Build", 1,
+         "EnergyMachine"},
+        {"Decor Coral", 31, "", "Decor Coral", 0, "DecorCoral"},
     };
     for (const Case& c : cases) {
         Decor& decor = Only(Record("RewardDecor", c.name, c.minutesAgo, 30, 500, -250));
@@ -65,6 +67,7 @@ TEST_F(DecorTest, ABuildSiteCountsDownAndIsDoneWhenItsTimeIsUp) {
         EXPECT_EQ(StoredNames(), std::vector<std::string>{std::string(c.nameAfter)});
         EXPECT_EQ(decor.countDownText->object().localScale.x, c.labelScale) << c.name;
         EXPECT_EQ(decor.object().localScale.x, 1);  // the picture itself stays
+        EXPECT_EQ(decor.object().Get<Image>()->sprite, c.picture) << c.name;
     }
 }
 

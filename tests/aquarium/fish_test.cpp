@@ -214,16 +214,17 @@ TEST_F(FishTest, AGreenFishEggCountsDownAndIsDoneWithLessThanAMinuteLeft) {
     FishSwimAquarium& egg = *InTank("SmallFish").at(0)->Get<FishSwimAquarium>();
     struct Case {
         int minute, second;
-        std::string_view label, name;
+        std::string_view label, name, picture;
     };
-    const Case cases[] = {{0, 30, "0:59", "Green Fish Egg"},
-                          {58, 30, "0:01", "Green Fish Egg"},
-                          {59, 1, "Done", "Green Fish Egg Done"}};
+    const Case cases[] = {{0, 30, "0:59", "Green Fish Egg", "Egg1"},
+                          {58, 30, "0:01", "Green Fish Egg", "Egg1"},
+                          {59, 1, "Done", "Green Fish Egg Done", "Egg1Cracked"}};
     for (const Case& c : cases) {
         fake.clock.SetNow(DateTime::FromCivil(2026, 1, 5, 10, c.minute, c.second));
         Frames(1);
         EXPECT_EQ(Label(egg), c.label);
         EXPECT_EQ(StoredNames(), std::vector<std::string>{std::string(c.name)});
+        EXPECT_EQ(egg.object().Get<Image>()->sprite, c.picture);
     }
     const auto stored = Stored(1);
     EXPECT_EQ(stored->GetRewards().at(0)->GetName(), "Green Fish Egg Done");
@@ -235,10 +236,11 @@ TEST_F(FishTest, WhatAFishShowsByItsName) {
         double minutesSinceFed;
         std::string_view label;
         bool bubbleShown;
+        std::string_view picture;
     };
-    const Case cases[] = {{"Turtle", 0, "", false},
-                          {"Turtle", 10, "", true},  // hungry: all parts, empty label
-                          {"Turtle Egg Done", 0, "Done", true}};
+    const Case cases[] = {{"Turtle", 0, "", false, "TurtleLevel1"},
+                          {"Turtle", 10, "", true, "TurtleLevel1"},  // hungry: empty label
+                          {"Turtle Egg Done", 0, "Done", true, "Egg3Cracked"}};
     for (const Case& c : cases) {
         FishSwimAquarium& fish = Only(Record("RareFish", c.name, 400, 360), c.minutesSinceFed);
         Frames(1);
@@ -246,6 +248,7 @@ TEST_F(FishTest, WhatAFishShowsByItsName) {
         EXPECT_EQ(Bubble(fish.object())->localScale.x, c.bubbleShown ? 1 : 0) << c.name;
         EXPECT_EQ(Part(fish.object(), "countDownText")->localScale.x, c.bubbleShown ? 1 : 0);
         EXPECT_EQ(fish.object().localScale.x, 1);
+        EXPECT_EQ(fish.object().Get<Image>()->sprite, c.picture) << c.name;
     }
 }
 

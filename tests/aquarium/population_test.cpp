@@ -174,6 +174,33 @@ TEST_F(PopulationTest, GemsMayShowAnotherPictureAtTheNextOpening) {
     }
 }
 
+TEST_F(PopulationTest, EggsAndNewDecorationsStandApartSoTheirLabelsDoNotOverlap) {
+    Player(33, 100,
+           {Record("CommonFish", "Green Fish Egg"), Record("RareFish", "Crab Egg Done"),
+            Record("CommonFish", "Green Fish Egg"),
+            Record("RewardDecor", "Decor Coral Build", 0, 30, 1300, -250)});
+    for (int egg = 0; egg < 3; ++egg)  // set-up draws, then every egg drawn at (1000, -250)
+        for (int draw : {1799, 0, 100, 1, 1000, -250}) fake.random.PushInt(draw);
+    Open("Aquarium");
+    for (int draw : {1000, -250}) fake.random.PushInt(draw);  // the bear's place: on the egg
+    Buy("BuyValentineBear");
+    std::vector<Object*> resting = InTank("SmallFish");
+    ASSERT_EQ(resting.size(), 3u);
+    EXPECT_EQ(resting[0]->localPosition, (Vec3{1000, -250, 10}));  // the first keeps its place
+    for (Object* decor : InTank("Decor")) resting.push_back(decor);
+    for (size_t i = 0; i < resting.size(); ++i) {
+        EXPECT_EQ(resting[i]->localPosition.y, -250) << i;
+        EXPECT_GE(resting[i]->localPosition.x, 150) << i;
+        EXPECT_LE(resting[i]->localPosition.x, kTankWidth - 150) << i;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GE(std::fabs(resting[i]->localPosition.x - resting[j]->localPosition.x), 260)
+                << i << " and " << j;
+    }
+    EXPECT_EQ(DecorNamed("Decor Coral Build")->localPosition.x, 1300);  // the child's place
+    const Object& bear = *DecorNamed("Valentine Bear Build");
+    EXPECT_EQ(bear.Get<DecorRecord>()->record.myX, int(bear.localPosition.x));
+}
+
 TEST_F(PopulationTest, TheBackKeyAndTheHomeButtonLeadHomeAndTheNextButtonToTheGames) {
     Player(0, 0);
     Open("Aquarium");
