@@ -2,6 +2,7 @@
 
 #include "activities/activity_components.h"
 #include "aquarium/timer.h"
+#include "core/game_error.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
@@ -117,7 +118,12 @@ void Activity::SpeakWord(int32_t wordIndex) {
 }
 
 void Activity::PayCoins(int coins) {
-    GameManager::gm->SetCoins(coins);
+    try {
+        GameManager::gm->SetCoins(coins);
+    } catch (const GameError& e) {
+        // A count below zero (an edited save file) takes no payment; the game goes on.
+        log().Line(e.what());
+    }
     _audio->Play(coinAudio);
     // A payment from a timed step comes after this frame's Update: show it now all the same.
     screen().root().ForEach([](Object& o) {

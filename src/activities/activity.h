@@ -92,7 +92,8 @@ class Activity : public Behaviour {
     static int32_t CurrentWordAt(int count);
     // Speaks the word of a word index.
     void SpeakWord(int32_t wordIndex);
-    // Pays `coins` into the current player's record (which saves) and plays coinAudio.
+    // Pays `coins` into the current player's record (which saves) and plays coinAudio; a record
+    // that cannot take them (coins below zero) stays as it was.
     void PayCoins(int coins);
 
   protected:

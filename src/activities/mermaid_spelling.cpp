@@ -38,16 +38,15 @@ void MermaidSpelling::Awake() {
     directionsPart2 = clips::kSpellingLeadIn;
     for (size_t i = 0; i < alphabetAudio.size(); ++i)
         alphabetAudio[i] = clips::LetterClip(static_cast<unsigned char>(alphabet[i]));
-    GameManager& gm = *GameManager::gm;
-    curWordAudioIndex = gm.GetMermaidWordIndex();
+    curWordAudioIndex = CurrentWordAt(GameManager::gm->GetMermaidWordNumber());
     countCorrectLetters = 0;
     randomLetterOptions.assign(randomPearlText.size(), "");
-    mermaidWord = gm.GetMermaidWord();
+    mermaidWord = WordInPlay();
     SetupPearlLetters();
 }
 
 void MermaidSpelling::SetupPearlLetters() {
-    if (mermaidWord.empty()) mermaidWord = GameManager::gm->GetMermaidWord();
+    if (mermaidWord.empty()) mermaidWord = WordInPlay();
     // A screen opened by hand for a word of another length leaves its extra places empty.
     for (size_t i = 0; i < correctPearlText.size(); ++i)
         if (correctPearlText[i])
@@ -67,6 +66,11 @@ void MermaidSpelling::SetupPearlLetters() {
     }
     for (size_t i = 0; i < randomPearlText.size(); ++i)
         if (randomPearlText[i]) randomPearlText[i]->text = shuffled[i];
+}
+
+std::string MermaidSpelling::WordInPlay() const {
+    const GameManager& gm = *GameManager::gm;
+    return gm.wl.SightWords[CurrentWordAt(gm.GetMermaidWordNumber())];
 }
 
 bool MermaidSpelling::SayWord() {
@@ -132,7 +136,7 @@ void MermaidSpelling::Coin() {
 Task MermaidSpelling::NewNecklace() {
     co_await Wait(2.5);
     co_await Wait(0.5);
-    mermaidWord = GameManager::gm->GetMermaidWord();
+    mermaidWord = WordInPlay();
     const std::string next = MermaidScreenFor(mermaidWord);
     if (next == "FlashCardQuiz") log().Line("Default");
     engine().LoadScreen(next);

@@ -52,6 +52,8 @@ class MermaidSpelling final : public Activity {
     void DirectionsDone() override;
 
   private:
+    // The word the counter is on, read within the word table whatever the save file held.
+    std::string WordInPlay() const;
     // Speaks the word; false (and a log line) when it has no clip.
     bool SayWord();
     Task Replay();

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,9 +60,9 @@ struct FaultFixture : ::testing::Test {
         save["allUsers"][0]["name"] = "Mia";
         if (edit) edit(save["allUsers"][0]);
         const PlayerData data = SaveFromJson(save);
-        dataFolder.Write("playerInfo.dat", EncodePlayerData(data.allUsers,
-                                                            data.isDataTransferedToUsers,
-                                                            data.isRewardFixed));
+        dataFolder.Write(
+            "playerInfo.dat",
+            EncodePlayerData(data.allUsers, data.isDataTransferedToUsers, data.isRewardFixed));
         gm.Load();
         gm.SetPlayer(1);
     }

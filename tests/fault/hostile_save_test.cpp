@@ -14,10 +14,10 @@ namespace {
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
-const char* const kGames[] = {"FlashCards",    "MatchingShells", "FlashCardQuiz", "QuizHidingCrab",
-                              "Mermaid1",      "Mermaid2",       "Mermaid3",      "Mermaid4",
-                              "Mermaid5",      "Mermaid6",       "Mermaid7",      "Mermaid8",
-                              "Mermaid9",      "Mermaid11"};
+const char* const kGames[] = {"FlashCards", "MatchingShells", "FlashCardQuiz", "QuizHidingCrab",
+                              "Mermaid1",   "Mermaid2",       "Mermaid3",      "Mermaid4",
+                              "Mermaid5",   "Mermaid6",       "Mermaid7",      "Mermaid8",
+                              "Mermaid9",   "Mermaid11"};
 
 struct HostileSaveTest : FaultFixture {
     // Opens `screen` and lets a child play it for `actions` random actions, opening it again
@@ -35,13 +35,14 @@ struct HostileSaveTest : FaultFixture {
 };
 
 TEST_F(HostileSaveTest, PracticeWordsOutsideTheTableOrRepeatedReachNoGameAsSuch) {
-    const std::vector<std::vector<int32_t>> cases = {
-        {9000, -5, 330, 7, 8}, {42, 42, 42, 42, 42}, {330, 330, 330, 330, 330},
-        {kMax, kMin, -1, 9000, 329}, {-5, -5, -5, -5, -5}};
+    const std::vector<std::vector<int32_t>> cases = {{9000, -5, 330, 7, 8},
+                                                     {42, 42, 42, 42, 42},
+                                                     {330, 330, 330, 330, 330},
+                                                     {kMax, kMin, -1, 9000, 329},
+                                                     {-5, -5, -5, -5, -5}};
     for (const auto& practice : cases) {
-        SCOPED_TRACE(::testing::Message() << practice[0] << " " << practice[1] << " "
-                                          << practice[2] << " " << practice[3] << " "
-                                          << practice[4]);
+        SCOPED_TRACE(::testing::Message() << practice[0] << " " << practice[1] << " " << practice[2]
+                                          << " " << practice[3] << " " << practice[4]);
         Player([&](Json& user) { user["playerPracticeWord"] = practice; });
         Open("SelectFirstGame");
         Frames(2);  // the visit's five words are chosen
@@ -75,11 +76,11 @@ TEST_F(HostileSaveTest, CurrentWordsOutsideTheTableReachNoGameAtAnyMermaidWord) 
 }
 
 TEST_F(HostileSaveTest, ScoresAndCoinsAtTheEndsOf32BitsStayInTheirRanges) {
+    const int32_t odd[] = {kMin, kMax, -7, 6, 99, -2};
     for (const int32_t coins : {kMax, kMax - 1, kMin, -1, 0}) {
         SCOPED_TRACE(coins);
         Player([&](Json& user) {
             user["playerCoins"] = coins;
-            const int32_t odd[] = {kMin, kMax, -7, 6, 99, -2};
             for (int w = 0; w < 330; ++w) user["playerWordStatus"][w] = odd[w % 6];
         });
         gm.CurrentWord = {0, 1, 2, 3, 4};
@@ -89,8 +90,7 @@ TEST_F(HostileSaveTest, ScoresAndCoinsAtTheEndsOf32BitsStayInTheirRanges) {
         EXPECT_GE(gm.GetCoins(), std::min(coins, 0));
         for (int w = 0; w < 5; ++w) {
             const int32_t status = gm.GetWordStatus(w);
-            EXPECT_TRUE(status == kMin || status == kMax || status == -7 || status == 99 ||
-                        (status >= 0 && status <= 5))
+            EXPECT_TRUE(status == odd[w] || (status >= 0 && status <= 5))
                 << "word " << w << " scored " << status;
         }
     }
@@ -101,9 +101,14 @@ TEST_F(HostileSaveTest, OddRewardRecordsOpenTheAquarium) {
     const auto record = [](std::string_view cls, std::string_view name, int64_t ticks, int32_t x,
                            int32_t y, int32_t minutes) {
         const Json time = {{"ticks", ticks}, {"kind", 2}};
-        return Json{{"class", cls},        {"rewardName", name},  {"cost", 120},
-                    {"createDateTime", time}, {"updateMinutes", minutes}, {"myX", x},
-                    {"myY", y},            {"updateStartTime", time}};
+        return Json{{"class", cls},
+                    {"rewardName", name},
+                    {"cost", 120},
+                    {"createDateTime", time},
+                    {"updateMinutes", minutes},
+                    {"myX", x},
+                    {"myY", y},
+                    {"updateStartTime", time}};
     };
     const int64_t now = clock.Now().ticks;
     const std::vector<Json> rewards = {

@@ -115,12 +115,13 @@ TEST_P(MonkeyTest, RandomPlayLeavesNoFaultAndKeepsScoresAndCoinsHonest) {
               << clock.SecondsSinceStart() << " s of play in " << seconds << " s\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, MonkeyTest,
-    ::testing::Values("SelectFirstGame", "SelectSecondGame", "SandSpelling", "SelectThirdGame",
-                      "FlashCards", "MatchingShells", "Mermaid1", "Mermaid2", "Mermaid3",
-                      "Mermaid4", "Mermaid5", "Mermaid6", "Mermaid7", "Mermaid8", "Mermaid9",
-                      "Mermaid11", "FlashCardQuiz", "QuizHidingCrab", "Aquarium", "SelectAFish"));
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyTest,
+                         ::testing::Values("SelectFirstGame", "SelectSecondGame", "SandSpelling",
+                                           "SelectThirdGame", "FlashCards", "MatchingShells",
+                                           "Mermaid1", "Mermaid2", "Mermaid3", "Mermaid4",
+                                           "Mermaid5", "Mermaid6", "Mermaid7", "Mermaid8",
+                                           "Mermaid9", "Mermaid11", "FlashCardQuiz",
+                                           "QuizHidingCrab", "Aquarium", "SelectAFish"));
 
 }  // namespace
 }  // namespace wr

@@ -1,0 +1,78 @@
+// Coins paid where they cannot be kept: a record whose count was edited below zero, and a data
+// folder that is full or read-only during a game and a purchase.
+#include <gtest/gtest.h>
+
+#include "activities/chest_quiz.h"
+#include "aquarium/aquarium.h"
+#include "fault_fixture.h"
+
+namespace wr {
+namespace {
+
+struct PaymentsTest : FaultFixture {
+    FlipFlashCardQuiz& Quiz() {
+        return *engine.Find("FlipFlashCardQuiz")->Get<FlipFlashCardQuiz>();
+    }
+    void OpenQuiz() {
+        gm.CurrentWord = {7, 21, 64, 120, 301};
+        Open("FlashCardQuiz");
+        Seconds(7);  // the directions, then the first word
+    }
+    // Taps the chest with the spoken word and waits for the next question.
+    void AnswerRight() {
+        ASSERT_TRUE(Tap("ClickedFlashCard" + std::to_string(Quiz().correctCard)));
+        Seconds(2);
+    }
+    std::optional<std::string> Notice() {
+        Object* text = engine.Find("NoticeText");
+        if (!text) return std::nullopt;
+        return text->Get<Text>()->text;
+    }
+};
+
+TEST_F(PaymentsTest, AQuizGoesOnWhenThePlayersCoinsAreBelowZero) {
+    Player([](Json& user) { user["playerCoins"] = -5; });
+    OpenQuiz();
+    for (int n = 0; n < 3; ++n) AnswerRight();  // three in a row pay a coin
+    EXPECT_EQ(Faults(), std::vector<std::string>{});
+    EXPECT_EQ(Quiz().count, 3);
+    for (int n = 3; n < 10; ++n) AnswerRight();
+    Seconds(3);
+    EXPECT_EQ(Faults(), std::vector<std::string>{});
+    EXPECT_EQ(engine.screenName(), "Aquarium");  // ten right answers end the quiz
+}
+
+TEST_F(PaymentsTest, AFullDiskLetsTheGameAndTheShopGoOnAndSaysSoKindly) {
+    Player([](Json& user) {
+        user["playerCoins"] = 100;
+        user["playerList"][0] = "passed";
+    });
+    const Bytes kept = *dataFolder.Read("playerInfo.dat");
+    dataFolder.failWrites = true;
+
+    OpenQuiz();
+    for (int n = 0; n < 3; ++n) AnswerRight();
+    EXPECT_EQ(gm.GetCoins(), 101);
+    EXPECT_EQ(Notice(), std::string(kSaveFailedNotice));
+    EXPECT_EQ(Quiz().count, 3);  // the quiz asks on
+
+    Open("Aquarium");
+    Aquarium::a->Buy(*EntryNamed("BuyCommonFish"));
+    EXPECT_EQ(gm.GetCoins(), 71);
+    EXPECT_EQ(gm.GetPlayer()->GetRewards().size(), 1u);
+    EXPECT_EQ(Notice(), std::string(kSaveFailedNotice));
+    for (int n = 0; n < 20; ++n) Act();  // and the child plays on in the tank
+    EXPECT_EQ(Faults(), std::vector<std::string>{});
+    EXPECT_EQ(*dataFolder.Read("playerInfo.dat"), kept);  // the last good file stays whole
+
+    // With room on the disk again, the next save keeps all of it.
+    dataFolder.failWrites = false;
+    ASSERT_TRUE(gm.Save());
+    GameManager reader(engine.platform());
+    reader.Load();
+    EXPECT_EQ(reader.allUsers->at(0)->playerCoins, gm.GetCoins());
+    EXPECT_EQ(reader.allUsers->at(0)->GetRewards().size(), gm.GetPlayer()->GetRewards().size());
+}
+
+}  // namespace
+}  // namespace wr
