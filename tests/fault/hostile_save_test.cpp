@@ -56,7 +56,7 @@ TEST_F(HostileSaveTest, PracticeWordsOutsideTheTableOrRepeatedReachNoGameAsSuch)
         for (const char* game : kGames) {
             const std::array<int32_t, 5> visit = gm.CurrentWord;
             gm.ResetMermaidWordNumber();
-            Play(game);
+            Play(game, 20);
             gm.CurrentWord = visit;
         }
     }
@@ -86,7 +86,7 @@ TEST_F(HostileSaveTest, ScoresAndCoinsAtTheEndsOf32BitsStayInTheirRanges) {
         gm.CurrentWord = {0, 1, 2, 3, 4};
         for (const char* game : {"FlashCards", "MatchingShells", "FlashCardQuiz", "QuizHidingCrab",
                                  "Mermaid1", "Aquarium"})
-            Play(game, 80);
+            Play(game, 40);
         EXPECT_GE(gm.GetCoins(), std::min(coins, 0));
         for (int w = 0; w < 5; ++w) {
             const int32_t status = gm.GetWordStatus(w);

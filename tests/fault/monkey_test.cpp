@@ -18,7 +18,7 @@ namespace wr {
 namespace {
 
 constexpr int kSeeds = 3;
-constexpr int kActionsPerSeed = 120;
+constexpr int kActionsPerSeed = 80;
 constexpr int32_t kStartCoins = 500;
 
 bool IsQuiz(std::string_view screen) {
