@@ -62,6 +62,28 @@ TEST_F(HostileSaveTest, PracticeWordsOutsideTheTableOrRepeatedReachNoGameAsSuch)
     }
 }
 
+TEST_F(HostileSaveTest, AReviewQueueOfWordsOutsideTheTableReachesNoGameAsSuch) {
+    Player([](Json& user) {
+        user["playerReviewMode"] = true;
+        for (int n = 0; n < 33; ++n) user["playerList"][n] = "passed";
+        for (int w = 0; w < 330; ++w) user["playerWordStatus"][w] = 5;
+        Json queue = Json::array();
+        for (const int32_t w :
+             {9000, -5, 330, 42, 42, kMax, kMin, 9000, 42, -1, 329, 330, 7, 9000, -5, 42, 12})
+            queue.push_back({{"priority", 15}, {"index", w}});
+        user["priorityQueueWordList"] = queue;
+    });
+    Open("SelectFirstGame");
+    Frames(2);  // the visit's five words are chosen, all from the queue
+    ASSERT_EQ(Faults(), std::vector<std::string>{});
+    const std::array<int32_t, 5> visit = gm.CurrentWord;
+    for (const char* game : kGames) {
+        gm.CurrentWord = visit;
+        gm.ResetMermaidWordNumber();
+        Play(game, 20);
+    }
+}
+
 TEST_F(HostileSaveTest, CurrentWordsOutsideTheTableReachNoGameAtAnyMermaidWord) {
     Player();
     for (int number = 0; number <= 5; ++number) {
