@@ -53,10 +53,10 @@ ParentalGate& ParentalGate::Place(Screen& screen) {
                       .Get<Text>();
     BigButton(screen, {.name = "ParentalGateDelete",
                        .parent = &card,
-                       .at = {200, 80},
-                       .size = {180, 150},
+                       .at = {220, 80},
+                       .size = {220, 150},
                        .color = kSand,
-                       .picture = "IconBack",
+                       .word = "Delete",
                        .onClick = [&gate] { gate.Delete(); }});
     gate.message_ = Label(screen, {.name = "ParentalGateMessage",
                                    .parent = &card,
