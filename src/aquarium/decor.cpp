@@ -97,6 +97,7 @@ void Decor::RefreshCountDown() {
 }
 
 void Decor::OnPointerDown(const PointerEvent&) {
+    dragged_ = false;
     decorImage = object().Get<Image>();
     const std::string name = rewardDecor->GetName();
     if (name == "Daily Treasure Chest") return PayOutChest();
@@ -152,12 +153,16 @@ void Decor::Play(std::string_view picture) {
 }
 
 void Decor::OnPointerDrag(const PointerEvent& e) {
+    dragged_ = true;
     if (aquariumSR) aquariumSR->horizontal = false;
     if (cg->interactable) DragTo(object(), e.position);
 }
 
 void Decor::OnPointerUp(const PointerEvent&) {
     if (aquariumSR) aquariumSR->horizontal = true;
+    if (!dragged_ && Contains(rewardDecor->Reward::GetName(), "Build") &&
+        !TimeLeftOf(*rewardDecor, engine().clock().Now()).Up())
+        engine().audio().Play(kNotReadyClip);
     rewardDecor->SetMyX(static_cast<int32_t>(object().localPosition.x));
     rewardDecor->SetMyY(static_cast<int32_t>(object().localPosition.y));
     GameManager::gm->Save();

@@ -38,6 +38,7 @@ class Decor final : public Behaviour {
     void PayOutChest();
     // The little show of a decoration that has no finished form, once it is done.
     void Play(std::string_view picture);
+    bool dragged_ = false;  // since the last press: a release after a drag is no tap
 };
 
 // The chest object's animation: idle (closed) from its first frame.

@@ -209,6 +209,7 @@ void FishSwimAquarium::CheckIfFishStillHungry() {
 
 void FishSwimAquarium::OnPointerDown(const PointerEvent&) {
     isMoving = true;
+    dragged_ = false;
     greenFishImage = object().Get<Image>();
     const std::string name = rewardFish->GetName();
     for (const Species& s : AllSpecies())
@@ -228,6 +229,7 @@ void FishSwimAquarium::Hatch(const Species& s) {
 
 void FishSwimAquarium::OnPointerDrag(const PointerEvent& e) {
     isMoving = true;
+    dragged_ = true;
     if (aquariumSR) aquariumSR->horizontal = false;
     if (cg->interactable) DragTo(object(), e.position);
 }
@@ -235,6 +237,9 @@ void FishSwimAquarium::OnPointerDrag(const PointerEvent& e) {
 void FishSwimAquarium::OnPointerUp(const PointerEvent&) {
     isMoving = false;
     if (aquariumSR) aquariumSR->horizontal = true;
+    // A child who cannot read the countdown hears why a tap on the egg does nothing yet.
+    const Species* s = SpeciesOfAnyName(rewardFish->GetName());
+    if (!dragged_ && s && rewardFish->GetName() == s->egg) engine().audio().Play(kNotReadyClip);
 }
 
 }  // namespace wr

@@ -74,6 +74,7 @@ class FishSwimAquarium final : public Behaviour {
     void Hatch(const struct Species& s);
     // Away from the top or bottom of the tank: 30 small steps of `dy` each.
     void PushOff(float dy, bool sideways);
+    bool dragged_ = false;  // since the last press: a release after a drag is no tap
 };
 
 }  // namespace wr

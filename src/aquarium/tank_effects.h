@@ -1,6 +1,7 @@
 #pragma once
 // Small moments of life in the tank, shared by its fish and decorations.
 #include <string>
+#include <string_view>
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -15,5 +16,8 @@ void Burst(Object& at, const std::string& picture, int count, float speed, float
 // Moves a dragged object under the pointer (a screen point) at the depth it is seen at, and keeps
 // it inside the tank.
 void DragTo(Object& o, Vec2 pointer);
+
+// Said when a child taps an egg or a build site whose time is not up yet.
+inline constexpr std::string_view kNotReadyClip = "voice/tank-not-ready";
 
 }  // namespace wr

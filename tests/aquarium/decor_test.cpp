@@ -1,6 +1,9 @@
 // Decorations: countdowns, finishing, dragging, the daily treasure chest, and the time left.
+#include <algorithm>
+
 #include "aquarium/aquarium_fixture.h"
 #include "aquarium/countdown.h"
+#include "aquarium/tank_effects.h"
 
 namespace wr {
 namespace {
@@ -133,6 +136,36 @@ TEST_F(DecorTest, ADecorationDraggedPastTheSandStaysInTheTank) {
     EXPECT_EQ(stored->GetRewards().at(0)->myY, int(kTankFloor));
     Open("Aquarium");
     EXPECT_EQ(InTank("Decor").at(0)->localPosition, (Vec3{1100, kTankFloor, 10}));
+}
+
+TEST_F(DecorTest, ATapOnAnEggOrBuildSiteStillWaitingSaysItIsNotReady) {
+    auto drag = [&](Object& o) {
+        const Vec3 p = o.position();
+        engine.input().PointerDown(-1, {p.x + 960, p.y + 540});
+        Frames(1);
+        engine.input().PointerMove(-1, {p.x + 960 + 100, p.y + 540});
+        Frames(2);
+        engine.input().PointerUp(-1, {p.x + 960 + 100, p.y + 540});
+        Frames(1);
+    };
+    auto said = [&] {
+        return std::count_if(audio.played().begin(), audio.played().end(),
+                             [](const Audio::Played& p) { return p.id == kNotReadyClip; });
+    };
+    // Silent: a finished site, a drag of a waiting one, a grown fish.
+    TapObject(Only(Record("RewardDecor", "Decor Coral Build", 31, 30, 1000, -250)).object());
+    drag(Only(Record("RewardDecor", "Decor Coral Build", 0, 30, 1000, -250)).object());
+    Player(33, 0, {Record("CommonFish", "Green Fish", 100)});
+    Open("Aquarium");
+    TapObject(*InTank("SmallFish").at(0));
+    EXPECT_EQ(said(), 0);
+
+    TapObject(Only(Record("RewardDecor", "Decor Coral Build", 0, 30, 1000, -250)).object());
+    EXPECT_EQ(said(), 1);
+    Player(33, 0, {Record("CommonFish", "Green Fish Egg")});
+    Open("Aquarium");
+    TapObject(*InTank("SmallFish").at(0));
+    EXPECT_EQ(said(), 2);
 }
 
 TEST_F(DecorTest, AFinishedChestBecomesTheChestObjectAtTheSamePlace) {
