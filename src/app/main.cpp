@@ -36,6 +36,8 @@ struct Options {
     bool printAssetDir = false;
 };
 
+const char* kAlreadyOpen = "Word Reef is already open. Please carry on in the window that is open.";
+
 const char* kUsage =
     "Usage: wordreef [--headless] [--data-dir DIR] [--screen NAME] [--script FILE]\n"
     "                [--screenshot PATH] [--sound-log PATH] [--contact-sheet PATH]\n"
@@ -139,6 +141,19 @@ int Run(const Options& o) {
         return 0;
     }
     const bool offscreen = o.headless || !o.contactSheet.empty();
+    // One copy of the game at a time on a data folder: a second would save over the first.
+    std::optional<FileDataFolder> dataFolder;
+    if (o.contactSheet.empty()) {
+        dataFolder.emplace(o.dataDir.empty() ? DefaultDataFolderPath()
+                                             : std::filesystem::path(o.dataDir));
+        if (!dataFolder->Lock()) {
+            std::fprintf(stderr, "%s\n", kAlreadyOpen);
+            if (!offscreen)
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Word Reef", kAlreadyOpen,
+                                         nullptr);
+            return 1;
+        }
+    }
     if (offscreen) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no GL context behind the window
@@ -171,9 +186,7 @@ int Run(const Options& o) {
         ShiftableClock clock(base);
         SystemRandom systemRandom;
         ScriptableRandom random(systemRandom, log);
-        const std::filesystem::path dir =
-            o.dataDir.empty() ? DefaultDataFolderPath() : std::filesystem::path(o.dataDir);
-        FileDataFolder folder(dir);
+        FileDataFolder& folder = *dataFolder;
         LocalAnalytics analytics(folder, log);
         SdlSystem sdlSystem;
         ScreenRegistry registry;

@@ -2,9 +2,11 @@
 
 #include <SDL_filesystem.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -13,6 +15,20 @@ namespace wr {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr char kLockFile[] = "wordreef.lock";
+// A temporary file is its target's name, this mark and six letters that make it unique.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kUniqueLetters = 6;
+
+// A temporary file of a write that never finished: of this version, or the single fixed
+// "NAME.tmp" of earlier ones.
+bool IsTemporary(std::string_view name) {
+    if (name.ends_with(".tmp")) return true;
+    const size_t mark = name.rfind(kTemporaryMark);
+    return mark != std::string_view::npos &&
+           name.size() - mark == kTemporaryMark.size() + kUniqueLetters;
+}
 
 std::string ErrnoText(const std::string& what, const fs::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
@@ -35,16 +51,40 @@ FileDataFolder::FileDataFolder(fs::path folder) : folder_(std::move(folder)) {
     fs::create_directories(folder_, ec);
 }
 
+FileDataFolder::~FileDataFolder() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
+bool FileDataFolder::Lock() {
+    const fs::path path = folder_ / kLockFile;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return true;
+    // The lock goes with the descriptor, so a copy that is killed frees the folder at once.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool heldElsewhere = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !heldElsewhere;
+    }
+    lock_ = fd;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsTemporary(it->path().filename().string())) fs::remove(it->path(), ec);
+    }
+    return true;
+}
+
 fs::path FileDataFolder::At(std::string_view name) const {
     return folder_ / fs::path(name);
 }
 
 bool FileDataFolder::Exists(std::string_view name) const {
     std::error_code ec;
-    return fs::is_regular_file(At(name), ec);
+    return fs::exists(fs::symlink_status(At(name), ec));
 }
 
 std::optional<Bytes> FileDataFolder::Read(std::string_view name) const {
+    std::error_code ec;
+    if (!fs::is_regular_file(At(name), ec)) return std::nullopt;
     std::ifstream in(At(name), std::ios::binary);
     if (!in) return std::nullopt;
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -54,10 +94,14 @@ std::optional<Bytes> FileDataFolder::Read(std::string_view name) const {
 
 void FileDataFolder::Write(std::string_view name, std::span<const uint8_t> bytes) {
     const fs::path target = At(name);
-    fs::path temp = target;
-    temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw DataFolderError(ErrnoText("cannot create", temp));
+    // A fresh name, made exclusively: a second writer or a link planted beside the target can
+    // neither share nor redirect it.
+    std::string pattern = target.string();
+    pattern += kTemporaryMark;
+    pattern.append(kUniqueLetters, 'X');
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) throw DataFolderError(ErrnoText("cannot create", pattern));
+    const fs::path temp = pattern;
     try {
         WriteAll(fd, bytes, temp);
         if (::fsync(fd) != 0) throw DataFolderError(ErrnoText("cannot flush", temp));

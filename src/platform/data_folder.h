@@ -37,13 +37,27 @@ class DataFolder {
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
 };
 
-// A folder on disk. Writes go to a temporary file beside the target, flushed, then renamed.
+// A folder on disk. Writes go to a temporary file of a fresh name beside the target, made
+// exclusively (never through a link), flushed, then renamed over the target.
 class FileDataFolder final : public DataFolder {
   public:
     // Creates the folder if it does not exist.
     explicit FileDataFolder(std::filesystem::path folder);
+    ~FileDataFolder() override;
+    FileDataFolder(const FileDataFolder&) = delete;
+    FileDataFolder& operator=(const FileDataFolder&) = delete;
+
+    // Holds the folder until this object goes (or the process ends, however it ends), so that a
+    // second copy of the game does not save over the first; then removes the temporary files
+    // that a copy killed during a save left behind. False when another process holds it. A
+    // folder where no lock file can be made (read-only, full) is used without one: nothing can
+    // be saved there anyway.
+    bool Lock();
+
     std::string Path() const override { return folder_.string(); }
+    // Anything under that name counts, also a folder or a link: the save file's place is taken.
     bool Exists(std::string_view name) const override;
+    // Regular files only (links to them are followed); nothing for a folder or a device.
     std::optional<Bytes> Read(std::string_view name) const override;
     void Write(std::string_view name, std::span<const uint8_t> bytes) override;
     void Append(std::string_view name, std::string_view text) override;
@@ -53,6 +67,7 @@ class FileDataFolder final : public DataFolder {
   private:
     std::filesystem::path At(std::string_view name) const;
     std::filesystem::path folder_;
+    int lock_ = -1;
 };
 
 // Files in memory, with a switch that makes writes fail as a full disk would.

@@ -1,10 +1,16 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace wr {
 namespace {
@@ -39,13 +45,121 @@ TEST_F(FileDataFolderTest, AWriteReplacesTheFileWholeAndLeavesNothingBeside) {
     EXPECT_FALSE(folder.Delete("kept.dat"));
 }
 
+// The files of the folder, by name.
+std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Files can grow to `bytes` at most while it lives, as on a disk that is nearly full.
+struct FullDisk {
+    explicit FullDisk(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+    }
+    rlimit old{};
+    void (*oldSignal)(int);
+};
+
 TEST_F(FileDataFolderTest, AFailedWriteThrowsAndKeepsTheOldFile) {
     FileDataFolder folder(dir);
     const Bytes old{'o', 'l', 'd'};
     folder.Write("playerInfo.dat", old);
-    fs::create_directory(dir / "playerInfo.dat.tmp");  // the temporary file cannot be made
-    EXPECT_THROW(folder.Write("playerInfo.dat", Bytes{'n', 'e', 'w'}), DataFolderError);
+    {
+        FullDisk full(4);
+        EXPECT_THROW(folder.Write("playerInfo.dat", Bytes(100, 'n')), DataFolderError);
+    }
     EXPECT_EQ(folder.Read("playerInfo.dat"), old);
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"playerInfo.dat"});
+}
+
+TEST_F(FileDataFolderTest, AWriteNeverGoesThroughALink) {
+    FileDataFolder folder(dir);
+    const fs::path elsewhere = dir.string() + "-elsewhere";
+    folder.Write("elsewhere", Bytes{'k', 'e', 'e', 'p'});
+    fs::rename(dir / "elsewhere", elsewhere);
+    // Links where the temporary file of a fixed name was, and where the save file itself is.
+    fs::create_symlink(elsewhere, dir / "playerInfo.dat.tmp");
+    folder.Write("playerInfo.dat", Bytes{'n', 'e', 'w'});
+    fs::create_symlink(elsewhere, dir / "other.dat");
+    folder.Write("other.dat", Bytes{'n', 'e', 'w'});
+    EXPECT_EQ(FileDataFolder(dir.parent_path()).Read(elsewhere.filename().string()),
+              (Bytes{'k', 'e', 'e', 'p'}));
+    EXPECT_FALSE(fs::is_symlink(dir / "playerInfo.dat"));
+    EXPECT_FALSE(fs::is_symlink(dir / "other.dat"));
+    EXPECT_EQ(folder.Read("other.dat"), (Bytes{'n', 'e', 'w'}));
+    fs::remove(elsewhere);
+}
+
+TEST_F(FileDataFolderTest, TwoWritersEachReplaceTheFileWholeAndAReaderNeverSeesAPart) {
+    FileDataFolder folder(dir);
+    const Bytes first(3000, 'a'), second(5000, 'b');
+    folder.Write("playerInfo.dat", first);
+    // Two processes save over each other; each exits with the number of its failed writes.
+    std::vector<pid_t> writers;
+    for (const Bytes* bytes : {&first, &second}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            FileDataFolder mine(dir);
+            int failed = 0;
+            for (int i = 0; i < 150; ++i) {
+                try {
+                    mine.Write("playerInfo.dat", *bytes);
+                } catch (const DataFolderError&) {
+                    ++failed;
+                }
+            }
+            ::_exit(std::min(failed, 100));
+        }
+        writers.push_back(pid);
+    }
+    int reads = 0, partial = 0;
+    for (int running = 2; running > 0;) {
+        const std::optional<Bytes> read = folder.Read("playerInfo.dat");
+        ++reads;
+        if (!read || (*read != first && *read != second)) ++partial;
+        running = 0;
+        for (pid_t pid : writers) running += ::waitpid(pid, nullptr, WNOHANG) == 0;
+    }
+    for (pid_t pid : writers) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed";
+    }
+    EXPECT_EQ(partial, 0) << "of " << reads << " reads";
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"playerInfo.dat"});
+}
+
+TEST_F(FileDataFolderTest, OneHolderOfTheFolderWhichClearsTheTemporaryFilesOfKilledSaves) {
+    for (const char* name : {"playerInfo.dat.tmp", "playerInfo.dat.tmp-Xy12Zq", "playerInfo.dat",
+                             "analytics.jsonl", "notes.tmp-too-long"}) {
+        FileDataFolder(dir).Write(name, Bytes{'x'});
+    }
+    auto first = std::make_unique<FileDataFolder>(dir);
+    ASSERT_TRUE(first->Lock());
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"analytics.jsonl", "notes.tmp-too-long",
+                                                    "playerInfo.dat", "wordreef.lock"}));
+    EXPECT_FALSE(FileDataFolder(dir).Lock());
+    first.reset();
+    EXPECT_TRUE(FileDataFolder(dir).Lock());
+}
+
+TEST_F(FileDataFolderTest, AFolderInThePlaceOfAFileExistsButCannotBeReadAndCanBeMovedAside) {
+    fs::create_directories(dir / "playerInfo.dat");
+    FileDataFolder folder(dir);
+    EXPECT_TRUE(folder.Exists("playerInfo.dat"));
+    EXPECT_FALSE(folder.Read("playerInfo.dat"));
+    EXPECT_TRUE(folder.Rename("playerInfo.dat", "aside"));
+    EXPECT_FALSE(folder.Exists("playerInfo.dat"));
 }
 
 TEST(LocalAnalytics, AppendsOneJsonLinePerEventAndSurvivesAFullDisk) {
