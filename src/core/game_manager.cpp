@@ -39,11 +39,17 @@ void GameManager::LoadScene(const std::string& scene) {
     platform.screenLoader.LoadScreen(scene);
 }
 
+std::shared_ptr<User> GameManager::RecordOfSlot(int32_t slot) const {
+    if (!allUsers || slot < 1 || slot > 3) return nullptr;
+    for (const auto& user : *allUsers)
+        if (user->GetSlot() == slot) return user;
+    return nullptr;
+}
+
 void GameManager::SetPlayer(int32_t slot) {
     myPlayerSlot = slot;
     platform.log.Line("SetPlayer");
-    for (const auto& user : allUsers.value())
-        if (user->GetSlot() == slot) currentUser = user;
+    currentUser = RecordOfSlot(slot);
 }
 
 std::string GameManager::GetPlayerNameBySlot(int32_t i) {
@@ -51,18 +57,16 @@ std::string GameManager::GetPlayerNameBySlot(int32_t i) {
         Load();
         platform.log.Line("Error: Did not load correctly");
     }
-    // Without a save file the load leaves no records, and then no slot is valid.
-    if (allUsers) {
-        for (const auto& user : *allUsers) {
-            if (user->GetSlot() != i) continue;
-            if (user->IsNameMissing()) {
-                user->GetName();  // stores "Empty"
-                Save();
-            }
-            return user->GetName();
-        }
+    // No file to load (the first save could not be written): the players still get their
+    // records, kept in memory for as long as nothing can be saved.
+    if (!allUsers) MakeNewUsers();
+    const std::shared_ptr<User> user = RecordOfSlot(i);
+    if (!user) return "Player Not Valid";
+    if (user->IsNameMissing()) {
+        user->GetName();  // stores "Empty"
+        Save();
     }
-    return "Player Not Valid";
+    return user->GetName();
 }
 
 void GameManager::SetPlayerName(const std::string& name) {

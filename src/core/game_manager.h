@@ -45,6 +45,7 @@ class GameManager {
     void Load();
     void DeleteFile();
 
+    // The first record with that slot (1 to 3) becomes current; none when no record has it.
     void SetPlayer(int32_t slot);
     const std::shared_ptr<User>& GetPlayer() const { return currentUser; }
     std::string GetPlayerNameBySlot(int32_t i);
@@ -117,6 +118,9 @@ class GameManager {
     void MakeNewUsers();
 
   private:
+    // The record the game chooses for `slot`: the first with it, for slots 1 to 3 only.
+    std::shared_ptr<User> RecordOfSlot(int32_t slot) const;
+
     int32_t MaxIndex = 0;
     int32_t myPlayerSlot = 0;
     std::shared_ptr<User> currentUser;  // an element of allUsers, chosen by SetPlayer

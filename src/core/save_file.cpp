@@ -720,6 +720,40 @@ PlayerData SaveFromJson(const nlohmann::ordered_json& json) {
     return SaveFileCodec::FromJson(json);
 }
 
+// ---- what a load mends ----
+
+std::vector<int32_t> SlotsWithoutRecord(const std::vector<std::shared_ptr<User>>& users) {
+    std::vector<int32_t> slots;
+    for (int32_t slot = 1; slot <= 3; ++slot) {
+        if (std::none_of(users.begin(), users.end(),
+                         [slot](const auto& u) { return u->GetSlot() == slot; }))
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+std::vector<std::string> MendPlayerData(PlayerData& data) {
+    std::vector<std::string> lines;
+    if (!data.allUsers) return lines;
+    const auto& users = *data.allUsers;
+    for (size_t i = 0; i < users.size(); ++i) {
+        const std::string at = "allUsers[" + std::to_string(i) + "]";
+        const int32_t slot = users[i]->GetSlot();
+        if (slot < 1 || slot > 3) {
+            lines.push_back(at + " has slot " + std::to_string(slot) +
+                            ", outside 1 to 3: kept, never chosen");
+        } else if (std::any_of(users.begin(), users.begin() + static_cast<long>(i),
+                               [slot](const auto& u) { return u->GetSlot() == slot; })) {
+            lines.push_back(at + " repeats slot " + std::to_string(slot) + ": kept, never chosen");
+        }
+        for (const std::string& array : users[i]->FillShortArrays())
+            lines.push_back(at + "." + array + " is shorter than its size: filled up");
+    }
+    for (int32_t slot : SlotsWithoutRecord(users))
+        lines.push_back("no record has slot " + std::to_string(slot) + ": a fresh one is made");
+    return lines;
+}
+
 // ---- the game manager's file ----
 
 bool GameManager::Save() {
@@ -750,7 +784,12 @@ void GameManager::Load() {
         throw std::runtime_error(std::string("the save file cannot be read: ") + e.what());
     }
     if (data.allUsers) {
+        // Every screen works on every file that loads: each slot has its record, each record
+        // its arrays in full.
+        for (const std::string& line : MendPlayerData(data)) platform.log.Line(line);
         for (const auto& u : *data.allUsers) u->SetPlatform(platform);
+        for (int32_t slot : SlotsWithoutRecord(*data.allUsers))
+            data.allUsers->push_back(std::make_shared<User>(slot, platform));
         allUsers = std::move(data.allUsers);
     } else {
         platform.log.Line("All Users is Null");

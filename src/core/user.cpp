@@ -33,6 +33,24 @@ User::User(int32_t s, Platform& platform)
     DevLog().Line("Constructor name: " + *name);
 }
 
+std::vector<std::string> User::FillShortArrays() {
+    std::vector<std::string> filled;
+    if (playerPracticeWord && playerPracticeWord->size() < kPracticeWordCount) {
+        playerPracticeWord->resize(kPracticeWordCount, -1);
+        filled.emplace_back("playerPracticeWord");
+    }
+    if (playerList && playerList->size() < kListCount) {
+        const std::vector<std::string> fresh = StartingLists();
+        playerList->insert(playerList->end(), fresh.begin() + std::ssize(*playerList), fresh.end());
+        filled.emplace_back("playerList");
+    }
+    if (playerWordStatus && playerWordStatus->size() < kWordCount) {
+        playerWordStatus->resize(kWordCount, -1);
+        filled.emplace_back("playerWordStatus");
+    }
+    return filled;
+}
+
 std::string User::GetName() {
     if (IsNameMissing()) name = "Empty";
     return *name;

@@ -24,6 +24,9 @@ class User {
 
     // Records read from the save file get their platform here; it is not stored in the file.
     void SetPlatform(Platform& platform) { platform_ = &platform; }
+    // Arrays read from a file that are shorter than their size get, in the places they lack,
+    // what a fresh record holds. Returns the stored names of the arrays filled up.
+    std::vector<std::string> FillShortArrays();
 
     int32_t GetSlot() const { return slot; }
     // The name, or "Empty" (stored first) when it is absent or empty.

@@ -71,8 +71,15 @@ TEST_F(GameManagerTest, SetPlayerChangesOnlyTheChosenSlot) {
     EXPECT_EQ(Player(3).playerCoins, 0);
     EXPECT_TRUE(fake.log.Contains("SetPlayer"));
 
-    manager.SetPlayer(7);  // no such slot: the current player stays
-    EXPECT_EQ(manager.GetPlayer()->GetSlot(), 2);
+    // No record for the slot: nobody is current, rather than the player chosen before.
+    manager.SetPlayer(7);
+    EXPECT_EQ(manager.GetPlayer(), nullptr);
+    manager.allUsers->erase(manager.allUsers->begin());
+    manager.SetPlayer(1);
+    EXPECT_EQ(manager.GetPlayer(), nullptr);
+    manager.allUsers.reset();
+    manager.SetPlayer(2);
+    EXPECT_EQ(manager.GetPlayer(), nullptr);
 }
 
 TEST_F(GameManagerTest, WordScoreStepsStayWithinZeroToFive) {
@@ -115,10 +122,19 @@ TEST_F(GameManagerTest, NameBySlot) {
     EXPECT_EQ(Saves(), 1);
 }
 
-TEST_F(GameManagerTest, NameBySlotWithoutRecordsOrFileAnswersNotValid) {
+TEST_F(GameManagerTest, WithoutRecordsOrAFileToLoadTheNameLookUpMakesFreshRecordsInMemory) {
+    // A first start whose save could not be written: nothing to load, nothing can be saved.
     manager.allUsers.reset();
-    EXPECT_EQ(manager.GetPlayerNameBySlot(1), "Player Not Valid");
+    fake.dataFolder.failWrites = true;
+    int failedSaves = 0;
+    manager.onSaveFailed = [&failedSaves] { ++failedSaves; };
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(manager.GetPlayerNameBySlot(slot), "Empty");
     EXPECT_TRUE(fake.log.Contains("Error: Did not load correctly"));
+    manager.SetPlayer(2);
+    manager.SetPlayerName("Mia");
+    EXPECT_EQ(failedSaves, 1);
+    EXPECT_EQ(manager.GetPlayerNameBySlot(2), "Mia");
+    EXPECT_EQ(manager.GetPlayerNameBySlot(1), "Empty");
 }
 
 TEST_F(GameManagerTest, SetPlayerNameRenamesTheCurrentPlayerAndSaves) {

@@ -134,6 +134,106 @@ TEST_F(SaveFile, AnUnreadableFileIsMovedAsideNotDeleted) {
     EXPECT_EQ(fake.dataFolder.files["playerInfo.dat.unreadable-20260105-090000-2"], broken);
 }
 
+// Fresh records of the given {slot, name}s.
+std::vector<std::shared_ptr<User>> Players(
+    FakePlatform& fake, const std::vector<std::pair<int, const char*>>& records) {
+    std::vector<std::shared_ptr<User>> users;
+    for (auto [slot, name] : records) {
+        users.push_back(std::make_shared<User>(slot, fake.platform));
+        users.back()->SetName(name);
+    }
+    return users;
+}
+
+TEST_F(SaveFile, AfterALoadEverySlotHasOneRecordAndOnlyThatOneIsChosen) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, const char*>> records;
+        const char* slotNames[3];  // what each slot answers after the load
+        std::vector<const char*> logged;
+    };
+    const Case cases[] = {
+        {"no records",
+         {},
+         {"Empty", "Empty", "Empty"},
+         {"no record has slot 1: a fresh one is made"}},
+        {"slot 1 only",
+         {{1, "Ann"}},
+         {"Ann", "Empty", "Empty"},
+         {"no record has slot 3: a fresh one is made"}},
+        {"every record on slot 1",
+         {{1, "Ann"}, {1, "Bea"}, {1, "Cy"}},
+         {"Ann", "Empty", "Empty"},
+         {"allUsers[2] repeats slot 1: kept, never chosen"}},
+        {"slots outside 1 to 3",
+         {{0, "Zed"}, {2, "Bea"}, {9, "Nine"}},
+         {"Empty", "Bea", "Empty"},
+         {"allUsers[2] has slot 9, outside 1 to 3: kept, never chosen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t stored = c.records.size();
+        fake.dataFolder.files[kFile] = EncodePlayerData(Players(fake, c.records), false, false);
+        fake.log.Clear();
+        gm.Load();
+        for (const char* line : c.logged) EXPECT_TRUE(fake.log.Contains(line)) << line;
+        for (int slot = 1; slot <= 3; ++slot) {
+            EXPECT_EQ(gm.GetPlayerNameBySlot(slot), c.slotNames[slot - 1]);
+            gm.SetPlayer(slot);
+            ASSERT_NE(gm.GetPlayer(), nullptr);
+            EXPECT_EQ(gm.GetPlayer()->GetSlot(), slot);
+        }
+        // Renaming a slot renames that slot's record, and the records of the file stay.
+        gm.SetPlayer(2);
+        gm.SetPlayerName("Leo");
+        gm.Load();
+        EXPECT_EQ(gm.GetPlayerNameBySlot(2), "Leo");
+        EXPECT_EQ(gm.GetPlayerNameBySlot(1), c.slotNames[0]);
+        const auto json = Records();
+        ASSERT_GE(json["allUsers"].size(), stored);
+        for (size_t i = 0; i < stored; ++i) {
+            EXPECT_EQ(json["allUsers"][i]["slot"], c.records[i].first);
+            if (c.records[i].first != 2) {
+                EXPECT_EQ(json["allUsers"][i]["name"], c.records[i].second);
+            }
+        }
+        gm.SetPlayer(9);
+        EXPECT_EQ(gm.GetPlayer(), nullptr);
+        EXPECT_EQ(gm.GetPlayerNameBySlot(9), "Player Not Valid");
+    }
+}
+
+TEST_F(SaveFile, ArraysShorterThanTheirSizeAreFilledUpAtLoad) {
+    auto json = SaveToJson({Players(fake, {{1, "Ann"}, {2, "Bea"}, {3, "Cy"}}), false, false});
+    json["allUsers"][0]["playerList"] = {"passed", "passed", "unlocked"};
+    json["allUsers"][0]["playerWordStatus"] = {4, 5};
+    json["allUsers"][0]["playerPracticeWord"] = {12};
+    json["allUsers"][1]["playerList"] = nlohmann::ordered_json::array();
+    json["allUsers"][1]["playerWordStatus"] = nlohmann::ordered_json::array();
+    json["allUsers"][1]["playerPracticeWord"] = nlohmann::ordered_json::array();
+    const PlayerData data = SaveFromJson(json);
+    fake.dataFolder.files[kFile] = EncodePlayerData(data.allUsers, false, false);
+    gm.Load();
+    EXPECT_TRUE(
+        fake.log.Contains("allUsers[1].playerWordStatus is shorter than its size: filled up"));
+
+    User& ann = *gm.allUsers->at(0);
+    EXPECT_EQ(ann.GetListStatus(2), "passed");
+    EXPECT_EQ(ann.GetListStatus(3), "unlocked");
+    EXPECT_EQ(ann.GetListStatus(4), "locked");
+    EXPECT_EQ(ann.GetListStatus(33), "locked");
+    EXPECT_EQ(ann.GetWordStatus(1), 5);
+    EXPECT_EQ(ann.GetWordStatus(329), -1);
+    EXPECT_EQ(ann.GetPracticeWords(), (std::vector<int32_t>{12, -1, -1, -1, -1}));
+    User& bea = *gm.allUsers->at(1);
+    EXPECT_EQ(bea.GetListStatus(1), "unlocked");
+    EXPECT_EQ(bea.GetListStatus(33), "locked");
+    EXPECT_EQ(bea.GetWordStatus(0), -1);
+    EXPECT_EQ(bea.GetPracticeWord(4), -1);
+    // A whole record is left as it was.
+    EXPECT_EQ(SaveToJson({gm.allUsers, false, false})["allUsers"][2], json["allUsers"][2]);
+}
+
 // The save as an object graph, changed by `change` and written back.
 Bytes Changed(const Bytes& file, const std::function<void(nrbf::Graph&)>& change) {
     nrbf::Graph graph = nrbf::Read(file, [](auto, auto) { return std::nullopt; });

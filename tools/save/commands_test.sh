@@ -21,6 +21,12 @@ expect 0 "$tool" dump again.dat && mv out second.json
 cmp -s first.json second.json || fail "dump, write, dump changed the JSON"
 cmp -s save.dat again.dat || fail "the same JSON wrote different files"
 expect 0 "$tool" check save.dat
+[ -s err ] && fail "a whole save is checked with a warning: $(cat err)"
+# A file that loads but lacks records: loadable, with a warning that names what the game mends.
+expect 0 "$tool" write slots.dat <<<'{"allUsers": [], "isDataTransferedToUsers": false, "isRewardFixed": false}'
+expect 0 "$tool" check slots.dat
+grep -q "warning: no record has slot 1: a fresh one is made; no record has slot 2" err ||
+    fail "the missing records are not named: $(cat err)"
 
 head -c 700 save.dat >cut.dat
 expect 1 "$tool" check cut.dat

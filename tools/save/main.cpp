@@ -1,7 +1,8 @@
 // wordreef-save: looks into and mends save files, for parents and support.
 //   wordreef-save dump FILE    the whole save as JSON on standard output
 //   wordreef-save write FILE   a save file from that JSON on standard input
-//   wordreef-save check FILE   exit 0 when the file loads, 1 with the reason when it does not
+//   wordreef-save check FILE   exit 0 when the file loads (with a warning line naming what the
+//                              game mends in it), 1 with the reason when it does not
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -32,8 +33,13 @@ void Run(std::string_view command, const std::filesystem::path& path) {
     if (command == "dump") {
         std::cout << wr::SaveToJson(Decode(path)).dump(2) << '\n';
     } else if (command == "check") {
-        Decode(path);
+        wr::PlayerData data = Decode(path);
         std::cout << path.string() << " loads\n";
+        std::string mended;
+        for (const std::string& line : wr::MendPlayerData(data))
+            mended += (mended.empty() ? "" : "; ") + line;
+        if (!mended.empty())
+            std::cerr << "wordreef-save: " << path.string() << ": warning: " << mended << '\n';
     } else {
         const std::string text((std::istreambuf_iterator<char>(std::cin)), {});
         const wr::PlayerData data = wr::SaveFromJson(nlohmann::ordered_json::parse(text));
