@@ -44,6 +44,8 @@ bool Hits(const Object& o, Vec2 world) {
 // The last object drawn at the point: children above parents, later siblings above earlier.
 Object* TopmostAt(Object& o, Vec2 world) {
     if (!o.activeSelf() || o.destroyed()) return nullptr;
+    if (const CanvasGroup* group = o.Get<CanvasGroup>(); group && !group->blocksPointer)
+        return nullptr;
     for (size_t i = o.children().size(); i-- > 0;)
         if (Object* hit = TopmostAt(*o.children()[i], world)) return hit;
     return o.parent() && Hits(o, world) ? &o : nullptr;

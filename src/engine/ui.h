@@ -66,6 +66,9 @@ class CanvasGroup final : public Component {
   public:
     bool interactable = true;
     float alpha = 1;
+    // False for a panel that is only seen: presses go through it and its children to what
+    // lies below, as for a notice over the screen.
+    bool blocksPointer = true;
     // Pop-up panels are shown and hidden by scale: a hidden panel is neither seen nor hit.
     void Show();
     void Hide();

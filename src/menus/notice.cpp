@@ -22,6 +22,7 @@ void ShowNotice(Screen& screen, std::string_view text) {
     notice.localPosition = {0, 440, 0};
     notice.size = {1300, 150};  // clear of the corner buttons
     notice.Add<Image>("", Color{255, 244, 214, 245});
+    notice.Add<CanvasGroup>().blocksPointer = false;  // what lies under it can still be pressed
     Object& words = screen.Create("NoticeText", &notice);
     words.size = {1240, 150};
     words.Add<Text>(std::string(text), 48, widgets::kInk);
