@@ -99,7 +99,7 @@ class User {
     int32_t playerCoins = 0;
 
   private:
-    friend class SaveFileCodec;  // the save file reads and writes every stored field
+    friend class SaveFileSchema;  // the save file reads and writes every stored field
     User() = default;
 
     std::vector<std::string>& Lists();
