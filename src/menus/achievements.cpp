@@ -1,32 +1,36 @@
 #include "menus/achievements.h"
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "menus/parent_portal_word_lists.h"
 
 namespace wr {
 namespace {
 
-constexpr float kFontSize = 40;
-constexpr float kLineHeight = 65;  // Andika's line at kFontSize, in design units
-constexpr int kLines = 330 + 2 * 33;
+// Each list: its caption, then its ten words in two rows of five tiles.
+constexpr float kCaptionHeight = 90, kTileGap = 14, kListGap = 40;
+constexpr Vec2 kTile{340, 150};
+constexpr float kListHeight = kCaptionHeight + 2 * kTile.y + kTileGap + kListGap;
+constexpr float kWidth = 1840;
+constexpr float kTop = 350, kBottom = -520;  // where the column's ends stop, below the title
 
 }  // namespace
 
 void Achievements::Awake() {
-    std::string& text = content->text;
+    GameManager& gm = *GameManager::gm;
     for (int i = 0; i < WordList::kWordCount; ++i) {
         if (i % 10 == 0) {
             log().Line(std::to_string(listNum));
-            text += "\nList " + std::to_string(listNum) + "\n";
+            listCaptions[i / 10]->text = "List " + std::to_string(listNum);
             ++listNum;
         }
-        text += wl.SightWords[i];
-        // Only the first five words have a number: the practice-word slot of the same place.
-        if (i < 5) text += "\t" + std::to_string(GameManager::gm->GetPracticeWord(i));
-        text += "\n";
+        words[i]->text = wl.SightWords[i];
+        ShowStatusFish(std::span(fish).subspan(3 * i, 3), gm.GetWordStatus(i));
     }
 }
 
@@ -34,38 +38,83 @@ void Achievements::LoadPlayerHome() {
     engine().LoadScreen("PlayerHome");
 }
 
-void Achievements::Update() {
-    if (input().backPressed()) LoadPlayerHome();
-}
-
 void Achievements::OnPointerDown(const PointerEvent&) {}
 
 void Achievements::OnPointerDrag(const PointerEvent& e) {
-    Object& label = content->object();
-    const float travel = std::max(0.f, label.size.y - Camera::kDesignHeight);
-    const float top = -travel / 2;  // the listing's first line at the top of the screen
-    const float y = label.localPosition.y + e.delta.y / engine().camera().scale();
-    label.localPosition.y = std::clamp(y, top, top + travel);
+    Object& column = *content;
+    const float half = column.size.y / 2;
+    const float y = column.localPosition.y + e.delta.y / engine().camera().scale();
+    column.localPosition.y = std::clamp(y, kTop - half, kBottom + half);
+}
+
+void Achievements::Update() {
+    if (input().backPressed()) LoadPlayerHome();
 }
 
 void BuildAchievementsAllWords(Screen& s) {
     using namespace widgets;
     Object& background = Background(s, "WaterBackground");
     Achievements& listing = background.Add<Achievements>();
-    Object& label = s.Create("content", &background);
-    // A column, left-aligned so that the numbers after the tabs line up.
-    label.size = {600, kLines * kLineHeight + 100};
-    label.localPosition = {0, -(label.size.y - Camera::kDesignHeight) / 2, 0};
-    Text& text = label.Add<Text>("", kFontSize, kWhite);
-    text.wrap = false;
-    text.align = TextAlign::Left;
-    listing.content = &text;
+    Object& content = s.Create("content", &background);
+    content.size = {kWidth, Achievements::kListCount * kListHeight};
+    content.localPosition.y = kTop - content.size.y / 2;  // the first list at the top
+    listing.content = &content;
+
+    const float top = content.size.y / 2;
+    for (int list = 0; list < Achievements::kListCount; ++list) {
+        const float y = top - list * kListHeight;
+        listing.listCaptions[list] = Label(s, {.name = "ListCaption" + std::to_string(list + 1),
+                                               .parent = &content,
+                                               .at = {-kWidth / 2 + 150, y - kCaptionHeight / 2},
+                                               .size = {280, 80},
+                                               .fontSize = 60,
+                                               .color = kWhite,
+                                               .bold = true,
+                                               .banner = kTitleBanner})
+                                         .Get<Text>();
+        const Grid tiles{.center = {0, y - kCaptionHeight - kTile.y - kTileGap / 2},
+                         .columns = 5,
+                         .rows = 2,
+                         .cell = kTile,
+                         .gap = {20, kTileGap}};
+        for (int j = 0; j < 10; ++j) {
+            const int index = list * 10 + j;
+            const std::string place = std::to_string(index);
+            Object& tile = s.Create("word" + place, &content);
+            tile.localPosition = {tiles.At(j).x, tiles.At(j).y, 0};
+            tile.size = kTile;
+            Image& card = tile.Add<Image>("", kCard);
+            card.cornerRadius = 30;
+            card.shadow = true;
+            listing.words[index] = Label(s, {.name = "words" + place,
+                                             .parent = &tile,
+                                             .at = {0, 28},
+                                             .size = {320, 80},
+                                             .fontSize = 60})
+                                       .Get<Text>();
+            for (int k = 0; k < 3; ++k) {
+                Object& f = s.Create("fish" + std::to_string(3 * index + k), &tile);
+                f.localPosition = {-62.f + 62 * k, -42, 0};
+                f.size = {56, 56};
+                listing.fish[3 * index + k] = &f.Add<Image>("GreenFish");
+            }
+        }
+    }
+    // Above the column, which slides under them.
     CornerButton(s,
                  {.name = "LoadPlayerHome",
                   .color = kSand,
                   .picture = "IconHome",
                   .onClick = [&listing] { listing.LoadPlayerHome(); }},
                  Corner::TopLeft);
+    Label(s, {.name = "AllWordsTitle",
+              .at = {0, 440},
+              .size = {700, 140},
+              .text = "All my words",
+              .fontSize = 96,
+              .color = kWhite,
+              .bold = true,
+              .banner = kTitleBanner});
 }
 
 }  // namespace wr

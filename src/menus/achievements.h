@@ -1,5 +1,7 @@
 #pragma once
-// Every word of the game, list by list, in one long label that the child scrolls up and down.
+// Every word of the game for a child and a parent: list by list, each word on a tile with its
+// score as fish, in a column that a drag moves up and down.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -14,14 +16,19 @@ inline constexpr std::string_view kAllWordsScreen = "AchievementsAllWords";
 
 class Achievements final : public Behaviour {
   public:
-    Ref<Text> content;
+    static constexpr int kListCount = WordList::kWordCount / 10;
+
+    Ref<Object> content;  // the scrolling column of lists
     int32_t listNum = 1;  // the next list number to write
+    std::array<Ref<Text>, kListCount> listCaptions;
+    std::array<Ref<Text>, WordList::kWordCount> words;
+    std::array<Ref<Image>, 3 * WordList::kWordCount> fish;
 
     void LoadPlayerHome();
 
     void Awake() override;
     void Update() override;
-    // Dragging anywhere moves the listing up and down.
+    // Dragging anywhere moves the column up and down.
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerDrag(const PointerEvent& e) override;
 

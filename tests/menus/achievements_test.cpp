@@ -122,19 +122,25 @@ TEST_F(AchievementsTest, WaysOut) {
     EXPECT_EQ(h.engine().screenName(), "PlayerHome");
 }
 
-TEST_F(AchievementsTest, ListingWritesEveryWordListByList) {
+TEST_F(AchievementsTest, TheListingShowsEveryWordWithItsFishListByList) {
     manager.SetPracticeWord(0, 42);
+    manager.SetPlayerWordStatus(12, 2);
+    manager.SetPlayerWordStatus(329, 5);
     h.Open("AchievementsAllWords");
-    const std::string listing = Text("content");
-    const auto& words = manager.wl.SightWords;
-    EXPECT_EQ(listing.substr(0, 8), "\nList 1\n");
-    EXPECT_NE(listing.find("\nList 1\n" + words[0] + "\t42\n" + words[1] + "\t-1\n"),
-              std::string::npos);
-    // After the fifth word there is no practice slot, so no number.
-    EXPECT_NE(listing.find("\t-1\n" + words[5] + "\n" + words[6] + "\n"), std::string::npos);
-    EXPECT_NE(listing.find("\nList 33\n" + words[320] + "\n"), std::string::npos);
-    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\t'), 5);
+    EXPECT_EQ(Text("ListCaption1"), "List 1");
+    EXPECT_EQ(Text("ListCaption33"), "List 33");
+    EXPECT_EQ(Text("words0"), manager.wl.SightWords[0]);  // no practice-slot numbers after it
+    EXPECT_EQ(Text("words329"), manager.wl.SightWords[329]);
+    EXPECT_EQ(FishShown("fish", 12), 2);
+    EXPECT_EQ(FishShown("fish", 329), 3);
+    EXPECT_EQ(FishShown("fish", 0), 0);
     EXPECT_TRUE(h.log.Contains("33"));
+
+    // A drag from a word moves the column up, so the later lists come into view.
+    const float before = h.Find("content")->localPosition.y;
+    const Vec3 p = h.Find("word5")->position();
+    h.Drag("word5", {p.x, p.y + 400});
+    EXPECT_GT(h.Find("content")->localPosition.y, before + 300);
     h.Back();
     h.Frames(1);
     EXPECT_EQ(h.engine().screenName(), "PlayerHome");
