@@ -4,6 +4,7 @@
 #include "app/screens.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/follow_pointer.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
 
@@ -30,11 +31,8 @@ class DemoSwimmer final : public Behaviour {
         object().Rotate180AboutY();
         for (auto& child : object().children()) child->Rotate180AboutY();
     }
+    // Its FollowPointer moves it while it is held.
     void OnPointerDown(const PointerEvent&) override { held_ = true; }
-    void OnPointerDrag(const PointerEvent& e) override {
-        const float depth = engine().camera().WorldToScreen(object().position()).z;
-        object().SetPosition(engine().camera().ScreenToWorld({e.position.x, e.position.y, depth}));
-    }
     void OnPointerUp(const PointerEvent&) override { held_ = false; }
 
   private:
@@ -46,13 +44,6 @@ class DemoSwimmer final : public Behaviour {
 // A letter dragged onto the place with the same letter locks there.
 class DemoPearl final : public Behaviour {
   public:
-    void OnPointerDown(const PointerEvent&) override { held_ = object().tag() == "GuessPearl"; }
-    void OnPointerDrag(const PointerEvent& e) override {
-        if (!held_) return;
-        const float depth = engine().camera().WorldToScreen(object().position()).z;
-        object().SetPosition(engine().camera().ScreenToWorld({e.position.x, e.position.y, depth}));
-    }
-    void OnPointerUp(const PointerEvent&) override { held_ = false; }
     void OnTriggerEnter(Object& other) override {
         if (other.tag() != "CorrectPearl" || object().tag() != "GuessPearl") return;
         if (other.Get<Text>()->text != object().Get<Text>()->text) return;
@@ -61,13 +52,10 @@ class DemoPearl final : public Behaviour {
         object().Get<RigidBody>()->type = RigidBody::Type::Kinematic;
         object().SetTag("FilledPearl");
         other.SetTag("FilledPearl");
-        held_ = false;
+        object().Get<FollowPointer>()->enabled = false;
         object().GetOrAdd<AudioSource>().Play("sfx/pop");
         SetStatus(screen(), "Locked " + object().Get<Text>()->text);
     }
-
-  private:
-    bool held_ = false;
 };
 
 // The screen's controller: the Back key and the timed sequence.
@@ -122,6 +110,7 @@ Template Swimmer(std::string word, Color color, float speed) {
         o.Add<CircleCollider>(55.f);
         o.Add<RigidBody>(RigidBody::Type::Kinematic);
         o.Add<DemoSwimmer>(speed);
+        o.Add<FollowPointer>();
         Label(o, "Text", word, {0, 0, 0}, {170, 60}, 44, kInk).SetTag("Text");
     };
 }
@@ -175,6 +164,7 @@ void BuildEngineDemo(Screen& s) {
         pearl.Add<Text>(letters.substr(i, 1), 56, kInk);
         pearl.Add<CircleCollider>(30.f);
         pearl.Add<RigidBody>();
+        pearl.Add<FollowPointer>();
         pearl.Add<DemoPearl>();
     }
 
@@ -191,7 +181,7 @@ void BuildEngineDemo(Screen& s) {
     DemoButton(root, "PlaySoundButton", "Sound", {-180, -300, 0},
                [&engine] { engine.audio().Play("sfx/coin"); });
     DemoButton(root, "StartCountdownButton", "Countdown", {140, -300, 0},
-               [&demo] { demo.StartCountdown(); });
+               [demo = Ref(&demo)] { demo->StartCountdown(); });
     Label(root, "SequenceText", "", {140, -400, 0}, {300, 70}, 44);
 
     // A pop-up panel, shown and hidden by scale.

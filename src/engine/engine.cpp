@@ -15,12 +15,13 @@ constexpr int kMaxStepsPerFrame = 5;  // a long frame does not snowball into mor
 // moved by its speed times the frame time would otherwise jump out of the tank.
 constexpr float kMaxFrameSeconds = 0.1f;
 
+// Runs a hook of a controller on `holder`, keeping one faulty controller from ending the frame.
 template <class F>
-void Guarded(Log& log, F&& hook) {
+void Guarded(Log& log, const Object& holder, F&& hook) {
     try {
         hook();
     } catch (const std::exception& e) {
-        log.Line(std::string("A controller ended with an error: ") + e.what());
+        log.Line("A controller on " + holder.name() + " ended with an error: " + e.what());
     }
 }
 
@@ -180,7 +181,7 @@ void Engine::DeliverPointer() {
     auto each = [this](Object& o, auto&& call) {
         for (size_t i = 0; i < o.components().size(); ++i) {
             auto* b = dynamic_cast<Behaviour*>(o.components()[i].get());
-            if (b && b->enabled && !o.destroyed()) Guarded(log(), [&] { call(*b); });
+            if (b && b->enabled && !o.destroyed()) Guarded(log(), o, [&] { call(*b); });
         }
     };
     if (input_.pointerWentDown()) {
@@ -221,10 +222,10 @@ void Engine::RunBehaviours(Screen& screen, bool update) {
         if (!b->enabled || o.destroyed() || !o.ActiveInHierarchy()) continue;
         if (!b->started_) {
             b->started_ = true;
-            Guarded(log(), [&] { b->Start(); });
+            Guarded(log(), o, [&] { b->Start(); });
             if (!b->enabled || o.destroyed() || !o.ActiveInHierarchy()) continue;
         }
-        if (update) Guarded(log(), [&] { b->Update(); });
+        if (update) Guarded(log(), o, [&] { b->Update(); });
     }
 }
 

@@ -137,12 +137,20 @@ Ref<T>::Ref(T* component) : component_(component) {
         o = &component->object();
     engine_ = &o->engine();
     id_ = o->id();
+    name_ = o->name();
 }
 
 template <class T>
 T* Ref<T>::get() const {
     const Object* o = engine_ ? engine_->Live(id_) : nullptr;
     return o && !o->destroyed() ? component_ : nullptr;
+}
+
+template <class T>
+T& Ref<T>::Checked() const {
+    if (T* t = get()) return *t;
+    throw StaleRef(component_ ? "a reference to " + name_ + " was used after it was gone"
+                              : "an empty reference was used");
 }
 
 }  // namespace wr

@@ -24,7 +24,7 @@ Engine& Object::engine() const {
 }
 
 uint64_t Object::StartTask(Task task) {
-    return screen_->tasks().Start(std::move(task), id_);
+    return screen_->tasks().Start(std::move(task), id_, name_);
 }
 
 bool Object::ActiveInHierarchy() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -115,6 +116,13 @@ class Object {
             if (T* t = child->GetInChildren<T>()) return t;
         return nullptr;
     }
+    // On this object or the nearest of its parents that has one.
+    template <class T>
+    T* GetInParent() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (T* t = o->Get<T>()) return t;
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Every object of the subtree in tree order, this one first.
@@ -142,21 +150,31 @@ class Object {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-// A reference to a component of another object that turns null once that object is gone.
+// Thrown when a Ref whose object is gone is dereferenced. The log line that reports it names the
+// controller, button or timed step that used it.
+class StaleRef : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+// A reference to another object or its component that turns null once that object is gone.
+// Test it (`if (ref)`) where the object may be gone: `->` and `*` on a gone one throw StaleRef.
 template <class T>
 class Ref {
   public:
     Ref() = default;
     Ref(T* component);  // NOLINT: a plain pointer converts, as a field assignment reads
     T* get() const;
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
     explicit operator bool() const { return get() != nullptr; }
 
   private:
+    T& Checked() const;
     Engine* engine_ = nullptr;
     uint64_t id_ = 0;
     T* component_ = nullptr;
+    std::string name_;  // of the object, for the error once it is gone
 };
 
 }  // namespace wr

@@ -46,7 +46,8 @@ void Guarded(Object& o, F&& hook) {
     try {
         hook();
     } catch (const std::exception& e) {
-        o.engine().log().Line(std::string("A contact hook ended with an error: ") + e.what());
+        o.engine().log().Line("A contact hook on " + o.name() +
+                              " ended with an error: " + e.what());
     }
 }
 

@@ -63,6 +63,7 @@ Task Together(std::vector<Task> tasks) {
         TaskRunner& r = *runners.emplace_back(std::make_unique<TaskRunner>());
         r.scheduler = &scheduler;
         r.owner = self.owner;
+        r.holder = self.holder;
         r.resumeAt = task.handle_;
         task.handle_.promise().runner = &r;
         scheduler.Resume(r);
@@ -81,12 +82,13 @@ Scheduler::~Scheduler() {
     StopAll();
 }
 
-uint64_t Scheduler::Start(Task task, uint64_t owner) {
+uint64_t Scheduler::Start(Task task, uint64_t owner, std::string holder) {
     if (!task.handle_) return 0;
     auto runner = std::make_unique<TaskRunner>();
     TaskRunner& r = *runner;
     r.scheduler = this;
     r.owner = owner;
+    r.holder = std::move(holder);
     r.resumeAt = task.handle_;
     task.handle_.promise().runner = &r;
     const uint64_t id = nextId_++;
@@ -118,12 +120,14 @@ void Scheduler::Resume(TaskRunner& runner) {
     runner.resumeAt = {};
     next.resume();
     if (runner.error) {
+        const std::string step =
+            runner.holder.empty() ? "A timed step" : "A timed step of " + runner.holder;
         try {
             std::rethrow_exception(runner.error);
         } catch (const std::exception& e) {
-            log_.Line(std::string("A timed step ended with an error: ") + e.what());
+            log_.Line(step + " ended with an error: " + e.what());
         } catch (...) {
-            log_.Line("A timed step ended with an error");
+            log_.Line(step + " ended with an error");
         }
         runner.error = nullptr;
     }

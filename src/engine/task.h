@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct TaskRunner {
     int64_t wakeFrame = 0;
     double wakeTime = 0;
     uint64_t owner = 0;  // the object it belongs to; 0 for the screen itself
+    std::string holder;  // that object's name, for the log
     bool done = false;
     std::exception_ptr error;
 };
@@ -128,7 +130,7 @@ class Scheduler {
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Runs the task at once up to its first wait. The number returned stops it (Stop).
-    uint64_t Start(Task task, uint64_t owner);
+    uint64_t Start(Task task, uint64_t owner, std::string holder = {});
     // Ends one task; it is not resumed again. Unknown or finished numbers are ignored.
     void Stop(uint64_t task);
     // Resumes every task whose wait is over, except those whose owner is not `alive`.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -72,7 +73,9 @@ TEST_F(EngineDemoTest, AScriptDrivesTheScreenAndStopsAtTheFirstFailure) {
 }
 
 TEST_F(EngineDemoTest, AScreenshotIsAPng) {
-    const auto path = std::filesystem::temp_directory_path() / "wordreef-engine-demo.png";
+    // Named after this run: other checkouts may run the same test at the same time.
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("wordreef-engine-demo-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(h.Screenshot(path.string()));
     EXPECT_GT(std::filesystem::file_size(path), 10'000u);
     std::filesystem::remove(path);
