@@ -39,7 +39,11 @@ class Behaviour : public Component {
         (void)e;
         ignoresPointer_ = true;
     }
-    virtual void OnPointerDrag(const PointerEvent& e) { (void)e; }
+    // A drag that no behaviour of the pressed object takes moves the scroll view around it.
+    virtual void OnPointerDrag(const PointerEvent& e) {
+        (void)e;
+        ignoresDrag_ = true;
+    }
     virtual void OnPointerUp(const PointerEvent& e) { (void)e; }
 
   protected:
@@ -57,6 +61,7 @@ class Behaviour : public Component {
     friend class Engine;
     bool started_ = false;
     bool ignoresPointer_ = false;
+    bool ignoresDrag_ = false;
 };
 
 }  // namespace wr

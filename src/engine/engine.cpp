@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/behaviour.h"
@@ -14,6 +15,9 @@ constexpr int kMaxStepsPerFrame = 5;  // a long frame does not snowball into mor
 // The longest frame the controllers see: after the game was paused in the background, a fish
 // moved by its speed times the frame time would otherwise jump out of the tank.
 constexpr float kMaxFrameSeconds = 0.1f;
+// How far (design units) a finger pressed on a button in a scroll view moves before it scrolls
+// instead: a tap that wobbles a little still presses the button.
+constexpr float kScrollDeadZone = 14;
 
 // Runs a hook of a controller on `holder`, keeping one faulty controller from ending the frame.
 template <class F>
@@ -30,25 +34,31 @@ bool CatchesPointer(const Object& o) {
     return o.Get<Text>() || o.Get<Button>() || o.Get<InputField>() || o.Get<ScrollView>();
 }
 
-bool Hits(const Object& o, Vec2 world) {
-    for (auto& c : o.components())
-        if (auto* collider = dynamic_cast<const Collider*>(c.get());
-            collider && collider->enabled && collider->OverlapPoint(world))
-            return true;
-    if (o.size.x <= 0 || o.size.y <= 0 || !CatchesPointer(o)) return false;
+bool WithinRect(const Object& o, Vec2 world) {
+    if (o.size.x <= 0 || o.size.y <= 0) return false;
     const Affine m = o.WorldMatrix();
     if (m.ScaleX() <= 0 || m.ScaleY() <= 0) return false;
     const Vec3 local = m.ApplyInverse({world.x, world.y, 0});
     return std::abs(local.x) <= o.size.x / 2 && std::abs(local.y) <= o.size.y / 2;
 }
 
-// The last object drawn at the point: children above parents, later siblings above earlier.
+bool Hits(const Object& o, Vec2 world) {
+    for (auto& c : o.components())
+        if (auto* collider = dynamic_cast<const Collider*>(c.get());
+            collider && collider->enabled && collider->OverlapPoint(world))
+            return true;
+    return CatchesPointer(o) && WithinRect(o, world);
+}
+
+// The last object drawn at the point: children above parents, later siblings above earlier. What
+// a scroll view holds is hit only inside it, where it is seen.
 Object* TopmostAt(Object& o, Vec2 world) {
     if (!o.activeSelf() || o.destroyed()) return nullptr;
     if (const CanvasGroup* group = o.Get<CanvasGroup>(); group && !group->blocksPointer)
         return nullptr;
-    for (size_t i = o.children().size(); i-- > 0;)
-        if (Object* hit = TopmostAt(*o.children()[i], world)) return hit;
+    if (!o.Get<ScrollView>() || WithinRect(o, world))
+        for (size_t i = o.children().size(); i-- > 0;)
+            if (Object* hit = TopmostAt(*o.children()[i], world)) return hit;
     return o.parent() && Hits(o, world) ? &o : nullptr;
 }
 
@@ -89,6 +99,10 @@ uint64_t Engine::Register(Object& object) {
     const uint64_t id = nextId_++;
     live_[id] = &object;
     return id;
+}
+
+Object* LiveObject(const Engine& engine, uint64_t id) {
+    return engine.Live(id);
 }
 
 Object* Engine::Live(uint64_t id) const {
@@ -185,7 +199,8 @@ void Engine::DeliverPointer() {
         }
     };
     if (input_.pointerWentDown()) {
-        pressTarget_ = 0;
+        pressTarget_ = scrollCandidate_ = 0;
+        pressStart_ = e.position;
         for (Object* o = ObjectAt(e.position); o && o->parent(); o = o->parent()) {
             bool taken = false;
             each(*o, [&](Behaviour& b) {
@@ -195,18 +210,45 @@ void Engine::DeliverPointer() {
             });
             if (taken) {
                 pressTarget_ = o->id();
+                if (!o->Get<ScrollView>() && o->parent())
+                    if (ScrollView* view = o->parent()->GetInParent<ScrollView>())
+                        scrollCandidate_ = view->object().id();
                 break;
             }
         }
     }
     Object* target = PressTarget();
     if (!target) return;
-    if (input_.pointerHeld() && !input_.pointerWentDown() && !(e.delta == Vec2{}))
-        each(*target, [&](Behaviour& b) { b.OnPointerDrag(e); });
+    if (input_.pointerHeld() && !input_.pointerWentDown() && !(e.delta == Vec2{})) {
+        bool taken = false;
+        each(*target, [&](Behaviour& b) {
+            b.ignoresDrag_ = false;
+            b.OnPointerDrag(e);
+            taken = taken || !b.ignoresDrag_;
+        });
+        if (!taken) HandOverToScrollView(e);
+        target = PressTarget();
+        if (!target) return;
+    }
     if (input_.pointerWentUp()) {
         each(*target, [&](Behaviour& b) { b.OnPointerUp(e); });
         pressTarget_ = 0;
     }
+}
+
+void Engine::HandOverToScrollView(const PointerEvent& e) {
+    const Object* view = Live(scrollCandidate_);
+    if (!view || view->destroyed()) return;
+    const Vec2 moved = e.position - pressStart_;
+    if (std::hypot(moved.x, moved.y) < kScrollDeadZone * camera_.scale()) return;
+    // From here on the press is the scroll view's: the button under the finger will not click.
+    scrollCandidate_ = 0;
+    pressTarget_ = view->id();
+    ScrollView& scroll = *view->Get<ScrollView>();
+    Guarded(log(), *view, [&] {
+        scroll.OnPointerDown(e);
+        scroll.OnPointerDrag({e.position, moved});
+    });
 }
 
 void Engine::RunBehaviours(Screen& screen, bool update) {

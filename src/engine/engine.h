@@ -14,6 +14,8 @@
 
 namespace wr {
 
+struct PointerEvent;
+
 // The main camera: maps the 1920 × 1080 design canvas onto the window, letterboxed. Screen points
 // are window pixels from the bottom-left corner, y up; their z is the distance from the camera.
 class Camera {
@@ -98,6 +100,8 @@ class Engine final : public ScreenLoader {
     void Build(const std::string& name);
     void StepPhysics();
     void DeliverPointer();
+    // Hands the press to the scroll view around it once a drag goes past the dead zone.
+    void HandOverToScrollView(const PointerEvent& e);
     // Starts the behaviours that have not started and, with `update`, runs every Update.
     void RunBehaviours(Screen& screen, bool update);
     void EndFrame();
@@ -120,37 +124,15 @@ class Engine final : public ScreenLoader {
     double physicsDebt_ = 0;
     int64_t frame_ = 0;
     uint64_t pressTarget_ = 0;
+    // The scroll view around the pressed object, which takes the press over once the pointer has
+    // moved past the dead zone with no behaviour taking the drags; and where the press began.
+    uint64_t scrollCandidate_ = 0;
+    Vec2 pressStart_;
 };
 
 // A screen asked for but not built yet: a friendly page with a big button back to "Home". A
 // game registers its own page under kComingSoonScreen to be shown instead.
 void BuildComingSoon(Screen& screen);
 inline constexpr std::string_view kComingSoonScreen = "ComingSoon";
-
-template <class T>
-Ref<T>::Ref(T* component) : component_(component) {
-    if (!component) return;
-    const Object* o;
-    if constexpr (std::is_same_v<T, Object>)
-        o = component;
-    else
-        o = &component->object();
-    engine_ = &o->engine();
-    id_ = o->id();
-    name_ = o->name();
-}
-
-template <class T>
-T* Ref<T>::get() const {
-    const Object* o = engine_ ? engine_->Live(id_) : nullptr;
-    return o && !o->destroyed() ? component_ : nullptr;
-}
-
-template <class T>
-T& Ref<T>::Checked() const {
-    if (T* t = get()) return *t;
-    throw StaleRef(component_ ? "a reference to " + name_ + " was used after it was gone"
-                              : "an empty reference was used");
-}
 
 }  // namespace wr

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -150,6 +151,9 @@ class Object {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// The live object with this id, if any (Engine::Live).
+Object* LiveObject(const Engine& engine, uint64_t id);
+
 // Thrown when a Ref whose object is gone is dereferenced. The log line that reports it names the
 // controller, button or timed step that used it.
 class StaleRef : public std::logic_error {
@@ -176,5 +180,31 @@ class Ref {
     T* component_ = nullptr;
     std::string name_;  // of the object, for the error once it is gone
 };
+
+template <class T>
+Ref<T>::Ref(T* component) : component_(component) {
+    if (!component) return;
+    const Object* o;
+    if constexpr (std::is_same_v<T, Object>)
+        o = component;
+    else
+        o = &component->object();
+    engine_ = &o->engine();
+    id_ = o->id();
+    name_ = o->name();
+}
+
+template <class T>
+T* Ref<T>::get() const {
+    const Object* o = engine_ ? LiveObject(*engine_, id_) : nullptr;
+    return o && !o->destroyed() ? component_ : nullptr;
+}
+
+template <class T>
+T& Ref<T>::Checked() const {
+    if (T* t = get()) return *t;
+    throw StaleRef(component_ ? "a reference to " + name_ + " was used after it was gone"
+                              : "an empty reference was used");
+}
 
 }  // namespace wr

@@ -3,6 +3,7 @@
 #include <SDL_keyboard.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 
@@ -149,12 +150,81 @@ void InputField::Show() {
     label.text = text.empty() && !focused_ ? placeholder : text + (focused_ ? "|" : "");
 }
 
-void ScrollView::OnPointerDown(const PointerEvent&) {}
+namespace {
+// After the finger lets go the content keeps its speed, losing this share of it every second
+// (e^-5: nearly all within a second).
+constexpr float kGlideDecay = 5;
+constexpr float kGlideStop = 20;  // design units a second: slower than this, it stops
+}  // namespace
+
+ScrollView::Range ScrollView::RangeX() const {
+    const float w = content->size.x, view = object().size.x;
+    if (w <= 0) return {minX, maxX};
+    const float left = (w - view) / 2;  // the content's left edge at the view's
+    return {std::min(left, -left), left};
+}
+
+ScrollView::Range ScrollView::RangeY() const {
+    const float h = content->size.y, view = object().size.y;
+    if (h <= 0) return {minY, maxY};
+    const float top = (view - h) / 2;  // the content's top edge at the view's
+    return {top, std::max(top, -top)};
+}
+
+void ScrollView::ScrollToStart() {
+    if (!content) return;
+    content->localPosition.x = RangeX().hi;
+    content->localPosition.y = RangeY().lo;
+    velocity_ = {};
+}
+
+void ScrollView::ScrollBy(Vec2 by) {
+    Vec3& at = content->localPosition;
+    if (horizontal) {
+        const Range r = RangeX();
+        const float x = std::clamp(at.x + by.x, r.lo, r.hi);
+        if (x != at.x + by.x) velocity_.x = 0;
+        at.x = x;
+    }
+    if (vertical) {
+        const Range r = RangeY();
+        const float y = std::clamp(at.y + by.y, r.lo, r.hi);
+        if (y != at.y + by.y) velocity_.y = 0;
+        at.y = y;
+    }
+}
+
+void ScrollView::OnPointerDown(const PointerEvent&) {
+    held_ = true;
+    velocity_ = {};
+}
 
 void ScrollView::OnPointerDrag(const PointerEvent& e) {
-    if (!horizontal || !content) return;
-    const float x = content->localPosition.x + e.delta.x / engine().camera().scale();
-    content->localPosition.x = std::clamp(x, minX, maxX);
+    if (!content) return;
+    const Vec2 by = e.delta * (1 / engine().camera().scale());
+    ScrollBy(by);
+    draggedThisFrame_ = true;
+    if (const float dt = deltaTime(); dt > 0) velocity_ = velocity_ * 0.5f + by * (0.5f / dt);
+}
+
+void ScrollView::OnPointerUp(const PointerEvent&) {
+    held_ = false;
+}
+
+void ScrollView::Update() {
+    if (!horizontal) velocity_.x = 0;
+    if (!vertical) velocity_.y = 0;
+    if (held_) {
+        if (!draggedThisFrame_) velocity_ = velocity_ * 0.5f;  // the finger rests: no flick
+        draggedThisFrame_ = false;
+        return;
+    }
+    if (!content || std::hypot(velocity_.x, velocity_.y) < kGlideStop) {
+        velocity_ = {};
+        return;
+    }
+    ScrollBy(velocity_ * deltaTime());
+    velocity_ = velocity_ * std::exp(-kGlideDecay * deltaTime());
 }
 
 bool Animator::GetBool(const std::string& name) const {

@@ -102,16 +102,40 @@ class InputField final : public Behaviour {
     bool focused_ = false;
 };
 
-// Scrolls its content (a child object) sideways when dragged, between minX and maxX of the
-// content's local x. Dragging a child that takes the press itself does not scroll. Its children
-// are drawn only inside its rectangle.
+// Scrolls its content (a child object) when dragged: sideways, up and down, or both, and lets it
+// glide on a little after the finger lets go. A content with a size keeps its rectangle over the
+// view's on that axis (or, when smaller, at the view's left or top edge); a content without one
+// moves between minX and maxX (minY and maxY) of its local position. A drag that starts on a
+// button inside moves the view once it passes a small dead zone (the button then does not click);
+// a child that takes drags itself (a fish, the food) is dragged instead. Its children are drawn
+// and hit only inside its rectangle.
 class ScrollView final : public Behaviour {
   public:
     bool horizontal = true;
+    bool vertical = false;
     Object* content = nullptr;
-    float minX = 0, maxX = 0;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+    // The content at its start: its left and top edges at the view's.
+    void ScrollToStart();
+    bool gliding() const { return !held_ && !(velocity_ == Vec2{}); }
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerDrag(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
+    void Update() override;
+
+  private:
+    struct Range {
+        float lo, hi;
+    };
+    Range RangeX() const;
+    Range RangeY() const;
+    // Moves the content by design units within its range; an end stops the glide on that axis.
+    void ScrollBy(Vec2 by);
+
+    bool held_ = false;
+    bool draggedThisFrame_ = false;
+    Vec2 velocity_;  // design units a second
 };
 
 // Named parameters that the drawing of an object reads: "isIdle", "NumCorrect", "Start"...

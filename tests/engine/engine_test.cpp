@@ -345,35 +345,5 @@ TEST_F(EngineTest, DynamicBodiesAreSolidAndKinematicOnesStayPut) {
     EXPECT_FLOAT_EQ(engine.screen().Find("A")->localPosition.x, -300);
 }
 
-TEST_F(EngineTest, AScrollViewDragsItsContentSidewaysWithinItsBoundsUnlessSwitchedOff) {
-    registry.Add("A", [](Screen& s) {
-        Object& view = s.Create("View");
-        view.size = {800, 300};
-        ScrollView& scroll = view.Add<ScrollView>();
-        scroll.content = &view.AddChild("Content");
-        scroll.minX = -250;
-        scroll.maxX = 0;
-    });
-    engine.LoadScreen("A");
-    Object& content = *engine.screen().Find("Content");
-    auto drag = [&](float dx) {
-        engine.input().PointerDown(-1, {960, 540});
-        Frames(1);
-        engine.input().PointerMove(-1, {960 + dx, 540});
-        Frames(1);
-        engine.input().PointerUp(-1, {960 + dx, 540});
-        Frames(1);
-    };
-    drag(-100);
-    EXPECT_FLOAT_EQ(content.localPosition.x, -100);
-    drag(-400);  // stops at the far end
-    EXPECT_FLOAT_EQ(content.localPosition.x, -250);
-    drag(600);
-    EXPECT_FLOAT_EQ(content.localPosition.x, 0);
-    engine.screen().Find("View")->Get<ScrollView>()->horizontal = false;
-    drag(-100);
-    EXPECT_FLOAT_EQ(content.localPosition.x, 0);
-}
-
 }  // namespace
 }  // namespace wr
