@@ -56,11 +56,14 @@ Task Recolour(Ref<Image> image, Color to, double seconds, Ease ease) {
     });
 }
 
+// Adds its share each frame rather than setting the angle, so two turns at once add up.
 Task Turn(Ref<Object> target, float degrees, double seconds, Ease ease) {
     if (!target) co_return;
-    const float from = target->localAngle;
-    co_await Animate(target, seconds, ease,
-                     [=](Object& o, float k) { o.localAngle = from + degrees * k; });
+    float turned = 0;
+    co_await Animate(target, seconds, ease, [degrees, &turned](Object& o, float k) {
+        o.localAngle += degrees * k - turned;
+        turned = degrees * k;
+    });
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ float Eased(Ease ease, float t);
 // The local position (relative to the parent).
 Task MoveTo(Object& object, Vec3 localPosition, double seconds, Ease ease = Ease::InOut);
 Task ScaleTo(Object& object, Vec3 localScale, double seconds, Ease ease = Ease::InOut);
-// Turns by `degrees` (counter-clockwise) from the angle the object has when the step begins.
+// Turns by `degrees` (counter-clockwise) from wherever the object is turned; two turns at once
+// add up.
 Task RotateBy(Object& object, float degrees, double seconds, Ease ease = Ease::InOut);
 // The opacity of the object and everything below it, 0 to 1 (its CanvasGroup's alpha; a
 // CanvasGroup is added if it has none).

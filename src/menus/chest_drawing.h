@@ -1,13 +1,11 @@
 #pragma once
-#include "engine/behaviour.h"
+#include "engine/drawn_states.h"
 
 namespace wr {
 
 // Draws a treasure chest from its animator's booleans: "isGold" shows the gold, "isClosed" the
-// shut lid, "isIdle" a closed chest that bobs gently. Put it beside an Image and an Animator.
-class ChestDrawing final : public Behaviour {
-  public:
-    void Update() override;
-};
+// shut lid, "isIdle" a closed chest that now and then rocks a little, asking to be tapped. Put
+// it on an object with an Image and an Animator.
+DrawnStates& AddChestDrawing(Object& chest);
 
 }  // namespace wr

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
+#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "menus/chest_drawing.h"
 #include "menus/menu_clips.h"
@@ -73,10 +74,7 @@ void Home::Starfish(int fishNum) {
 Task Home::SpinStarfish(int fishNum) {
     Ref<Object> star = fishNum == 1 ? starfish1 : fishNum == 2 ? starfish2 : Ref<Object>();
     if (!star) co_return;
-    for (int i = 0; i < 36; ++i) {
-        star->localAngle += 20;
-        co_await Wait(0.01);
-    }
+    co_await RotateBy(*star, 720, 0.6, Ease::Out);
 }
 
 void BuildHome(Screen& screen) {
@@ -110,7 +108,7 @@ void BuildHome(Screen& screen) {
     Object& chest = screen.Create("chest1", &chestButton);
     chest.size = {340, 300};
     chest.Add<Image>("TreasureChestClosed");
-    chest.Add<ChestDrawing>();
+    AddChestDrawing(chest);
     home.chest1 = &chest;
 
     const Vec2 starPlaces[] = {{560, 80}, {800, -120}};

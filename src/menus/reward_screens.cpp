@@ -104,14 +104,14 @@ void BuildOpenTreasureChest(Screen& screen) {
     chest.size = {640, 560};
     chest.Add<Image>("TreasureChestClosed");
     chest.Add<Animator>();
-    chest.Add<ChestDrawing>();
+    AddChestDrawing(chest);
     controller.chest = &chest;
     controller.gold = clips::kGold;
     // Above the chest: a tap anywhere leaves.
     BigButton(screen, {.name = "Leave",
                        .size = {Camera::kDesignWidth, Camera::kDesignHeight},
                        .color = kClear,
-                       .onClick = [&controller] { controller.Leave(); }});
+                       .onClick = [controller = Ref(&controller)] { controller->Leave(); }});
 }
 
 }  // namespace wr
