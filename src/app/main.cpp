@@ -93,6 +93,7 @@ class Program final : public Driver {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit_ = true;
+            if (e.type == SDL_WINDOWEVENT) renderer_.Invalidate();  // uncovered, resized...
             engine().input().HandleEvent(e);
         }
         if (fake_)
@@ -100,8 +101,9 @@ class Program final : public Driver {
         else
             static_cast<SystemClock&>(clock_).BeginFrame();
         engine().Frame();
-        // Headless runs draw only when a picture is asked for, and their first frame.
-        if (!headless_ || !presented_) Draw();
+        // Headless runs draw only when a picture is asked for, and their first frame; the
+        // window only when the picture changes.
+        if (headless_ ? !presented_ : renderer_.NeedsDrawing(engine())) Draw();
     }
     bool Screenshot(const std::string& path) override {
         Draw();
@@ -111,7 +113,8 @@ class Program final : public Driver {
         shift_.Shift(static_cast<int64_t>(minutes * DateTime::kTicksPerMinute));
     }
     void QueueRandom(int value) override { random_.Queue(value); }
-    bool quit() const { return quit_; }
+    // The game's Quit pushes SDL's quit event, which the next frame would take.
+    bool QuitRequested() override { return quit_ || SDL_HasEvent(SDL_QUIT); }
     void Draw() {
         renderer_.Draw(engine());
         renderer_.Present();
@@ -198,6 +201,8 @@ int Run(const Options& o) {
         ShowSaveFailures(manager, engine);
         Renderer renderer(sdlRenderer, log);
         Program program(engine, renderer, base, fake.get(), clock, random, o.headless);
+        // In the window screens fade into each other; headless pictures show each screen plain.
+        if (!o.headless) engine.onScreenEnding = [&] { renderer.KeepLastFrame(engine); };
 
         engine.LoadScreen(o.screen.empty() ? kFirstScreen : o.screen);
         program.RunFrame();
@@ -218,7 +223,7 @@ int Run(const Options& o) {
         } else {
             // Vsync paces the frames; where the display gives none, the rest of a 60th of a
             // second is waited out rather than spent drawing frames nobody sees.
-            while (!program.quit()) {
+            while (!program.QuitRequested()) {
                 const Uint64 start = SDL_GetTicks64();
                 program.RunFrame();
                 const Uint64 spent = SDL_GetTicks64() - start;

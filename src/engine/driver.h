@@ -25,6 +25,8 @@ class Driver {
     // The next whole number the game draws at random is `value` (queued in order), so a script
     // can answer a random question; once the queue is empty, draws are random again.
     virtual void QueueRandom(int value) = 0;
+    // Whether the game has asked to quit (the stop question's Yes); a script run ends there.
+    virtual bool QuitRequested() = 0;
 
     void Frames(int count);
     // Runs frames until `seconds` of game time have passed.

@@ -122,6 +122,7 @@ void Engine::ApplyLoad() {
     // such screens from sending the game round in circles.
     for (int hops = 0; loadPending_ && hops < 8; ++hops) {
         loadPending_ = false;
+        if (hops == 0 && onScreenEnding && !screen_->name().empty()) onScreenEnding();
         screen_.reset();  // the old screen ends with its objects and timed steps
         Build(pendingLoad_);
     }

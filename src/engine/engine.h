@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ class Engine final : public ScreenLoader {
 
     // Takes effect at the end of the frame (at once when no frame is running).
     void LoadScreen(std::string_view name) override;
+    // Called as a screen that was shown ends for another, while it still stands: the window
+    // keeps its picture to fade from.
+    std::function<void()> onScreenEnding;
     // One frame of logic. The clock has been moved to this frame already.
     void Frame();
 

@@ -55,6 +55,7 @@ class Harness final : public HeadlessServices, public Driver {
     bool Screenshot(const std::string& pngPath) override;
     void MoveClock(double minutes) override;
     void QueueRandom(int value) override { random.PushInt(value); }
+    bool QuitRequested() override { return system.quitRequested; }
     Platform& platform() { return headlessEngine.platform(); }
     Renderer& renderer() { return *renderer_; }
 

@@ -77,6 +77,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log)
 }
 
 Renderer::~Renderer() {
+    if (lastScreen_) SDL_DestroyTexture(lastScreen_);
     for (auto& [key, t] : texts_)
         for (Line& line : t.lines) FreeTextures(line);
     if (emoji_) TTF_CloseFont(emoji_);
@@ -87,6 +88,42 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(Engine& engine) {
     ++frame_;
+    DrawScene(engine);
+    if (lastScreen_) {
+        const float alpha = FadeAlpha(engine);
+        if (alpha > 0) {
+            SDL_SetTextureAlphaMod(lastScreen_, static_cast<Uint8>(std::lround(255 * alpha)));
+            SDL_RenderCopy(renderer_, lastScreen_, nullptr, nullptr);
+        } else {
+            SDL_DestroyTexture(lastScreen_);
+            lastScreen_ = nullptr;
+        }
+    }
+    if (frame_ % kTextKeepFrames == 0) SweepTexts();
+}
+
+float Renderer::FadeAlpha(const Engine& engine) const {
+    if (!lastScreen_) return 0;
+    return std::clamp(float(1 - (engine.time() - fadeStart_) / kFadeSeconds), 0.f, 1.f);
+}
+
+void Renderer::KeepLastFrame(Engine& engine) {
+    if (lastScreen_) SDL_DestroyTexture(lastScreen_);
+    lastScreen_ = nullptr;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!picture) return;  // no fade where the renderer cannot draw into a texture
+    SDL_SetRenderTarget(renderer_, picture);
+    DrawScene(engine);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    lastScreen_ = picture;
+    fadeStart_ = engine.time();
+}
+
+void Renderer::DrawScene(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     engine.camera().SetOutputSize(w, h);
@@ -104,7 +141,69 @@ void Renderer::Draw(Engine& engine) {
 
     DrawTree(engine, engine.screen().root(), 1);
     DrawTree(engine, engine.persistent().root(), 1);
-    if (frame_ % kTextKeepFrames == 0) SweepTexts();
+}
+
+namespace {
+
+template <class T>
+void Put(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void Put(std::string& out, const std::string& text) {
+    Put(out, text.size());
+    out += text;
+}
+
+// Everything of an object and its subtree that the drawing reads.
+void PutTree(std::string& out, const Object& o) {
+    Put(out, o.id());
+    Put(out, o.activeSelf());
+    if (!o.activeSelf()) return;
+    Put(out, o.localPosition);
+    Put(out, o.localAngle);
+    Put(out, o.turned);
+    Put(out, o.localScale);
+    Put(out, o.size);
+    if (const Image* image = o.Get<Image>()) {
+        Put(out, image->sprite);
+        Put(out, image->color);
+        Put(out, image->enabled);
+        Put(out, image->cornerRadius);
+        Put(out, image->shadow);
+    }
+    if (const Text* text = o.Get<Text>()) {
+        Put(out, text->text);
+        Put(out, text->fontSize);
+        Put(out, text->color);
+        Put(out, text->align);
+        Put(out, text->wrap);
+        Put(out, text->bold);
+        Put(out, text->enabled);
+    }
+    if (const Button* button = o.Get<Button>()) {
+        Put(out, button->IsInteractable());
+        Put(out, button->pressed());
+    }
+    if (const CanvasGroup* group = o.Get<CanvasGroup>()) Put(out, group->alpha);
+    Put(out, o.children().size());
+    for (const auto& child : o.children()) PutTree(out, *child);
+}
+
+}  // namespace
+
+bool Renderer::NeedsDrawing(Engine& engine) {
+    next_.clear();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Put(next_, w);
+    Put(next_, h);
+    Put(next_, FadeAlpha(engine));
+    PutTree(next_, engine.screen().root());
+    PutTree(next_, engine.persistent().root());
+    if (next_ == shown_) return false;
+    std::swap(next_, shown_);
+    return true;
 }
 
 void Renderer::DrawTree(Engine& engine, Object& object, float alpha) {

@@ -36,6 +36,15 @@ class Renderer {
 
     // Also tells the camera and the input the size of the window in pixels.
     void Draw(Engine& engine);
+    // Whether the frame would look different from the last one this said so of (or after
+    // Invalidate); the caller then draws it. An unchanged screen needs no drawing.
+    bool NeedsDrawing(Engine& engine);
+    // The window lost its picture (uncovered, resized): the next frame is drawn.
+    void Invalidate() { shown_.clear(); }
+    // Keeps a picture of the screen as it is, to fade from it into the next one over
+    // kFadeSeconds of game time. The engine calls it as a screen ends (Engine::onScreenEnding).
+    void KeepLastFrame(Engine& engine);
+    static constexpr double kFadeSeconds = 0.3;
     void Present() { SDL_RenderPresent(renderer_); }
     // A PNG of what was drawn last; false (and a log line) when it could not be written.
     bool SavePng(const std::string& path);
@@ -74,6 +83,10 @@ class Renderer {
         int w = 0, h = 0, lineSkip = 0;
         int64_t lastUsed = 0;
     };
+    void DrawScene(Engine& engine);
+    // The opacity of the last screen's picture over this one: 1 as the screen changes, 0 once the
+    // fade is over.
+    float FadeAlpha(const Engine& engine) const;
     void DrawTree(Engine& engine, Object& object, float alpha);
     void DrawObject(Engine& engine, Object& object, float alpha);
     // The object's rectangle, its corners rounded by `radius` (design units), moved by `offset`
@@ -102,6 +115,9 @@ class Renderer {
     std::map<TextKey, CachedText> texts_;
     std::set<std::string> missingPictures_;
     int64_t frame_ = 0;
+    SDL_Texture* lastScreen_ = nullptr;  // fading out over the new screen
+    double fadeStart_ = 0;
+    std::string shown_, next_;  // what the frame shown and the next one draw, as bytes
 };
 
 }  // namespace wr

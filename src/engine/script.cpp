@@ -184,6 +184,10 @@ int RunScript(Driver& driver, std::istream& script, std::ostream& errors) {
             errors << "Script line " << number << " failed: " << line << " (" << failure << ")\n";
             return 1;
         }
+        if (driver.QuitRequested()) {
+            driver.engine().log().Line("Quit requested");
+            break;
+        }
         if (quit) break;
     }
     return 0;

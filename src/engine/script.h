@@ -16,7 +16,8 @@ class Driver;
 // stands, following it as it moves; `drag-text` drags the first active, interactable object
 // whose label reads TEXT. `load` loads a screen as a button would. `expect-sound` holds when the
 // clip ID was played since the previous expect-sound. Stops at the first command that fails,
-// printing its line to `errors`. Returns 0 when every command held, else 1.
+// printing its line to `errors`. Ends, as the window does, when the game asks to quit, with
+// "Quit requested" on the log. Returns 0 when every command held, else 1.
 int RunScript(Driver& driver, std::istream& script, std::ostream& errors);
 
 }  // namespace wr

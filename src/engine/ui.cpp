@@ -58,6 +58,10 @@ bool Button::IsInteractable() const {
     return interactable && GroupsInteractable(object());
 }
 
+bool Button::pressed() const {
+    return pressed_ && engine().PressTarget() == &object();
+}
+
 void Button::OnPointerDown(const PointerEvent&) {
     pressed_ = IsInteractable();
 }

@@ -53,7 +53,7 @@ class Button final : public Behaviour {
     std::string clickClip;  // played as the button is pressed; none when empty
     bool IsInteractable() const;
     // From the press to the release: the button is drawn darker meanwhile.
-    bool pressed() const { return pressed_; }
+    bool pressed() const;
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 

@@ -6,7 +6,7 @@ namespace wr {
 namespace {
 
 // Long still spells between the rocks: a menu that does not move is not drawn again.
-constexpr double kRestSeconds = 5;
+constexpr double kRestSeconds = 15;
 
 Task Rock(Object& chest) {
     for (;;) {

@@ -79,5 +79,12 @@ TEST_F(ScriptTest, ACommandThatCannotHoldStopsTheScriptAndSaysWhy) {
     EXPECT_EQ(clicks, 0);  // nothing after the failed line ran
 }
 
+TEST_F(ScriptTest, TheRunEndsWhenTheGameAsksToQuit) {
+    h.Find("Answer")->Get<Button>()->onClick = [this] { h.platform().system.Quit(); };
+    std::string errors;
+    EXPECT_EQ(Run("tap Answer\nexpect-screen Elsewhere\n", &errors), 0) << errors;
+    EXPECT_TRUE(h.log.Contains("Quit requested"));
+}
+
 }  // namespace
 }  // namespace wr

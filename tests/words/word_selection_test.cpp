@@ -103,6 +103,11 @@ struct QueueSizeCase {
     Words expected;
 };
 
+// Test listings show a case by its queue size, not as a dump of its bytes.
+void PrintTo(const QueueSizeCase& c, std::ostream* os) {
+    *os << c.queued << " queued";
+}
+
 class NewWordLimit : public WordSelection, public ::testing::WithParamInterface<QueueSizeCase> {};
 
 // The queue holds words 100, 101, ... with the newest at the front. New words go to its front
@@ -113,12 +118,12 @@ TEST_P(NewWordLimit, FollowsTheQueueSizeAndTheQueueFillsFreePlacesBeforeTheDraw)
     EXPECT_EQ(Choose(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(WordSelection, NewWordLimit,
-                         ::testing::Values(QueueSizeCase{0, {0, 1, 2, 5, 6}},
-                                           QueueSizeCase{6, {0, 1, 2, 5, 6}},
-                                           QueueSizeCase{7, {0, 1, 106, 5, 6}},
-                                           QueueSizeCase{14, {0, 1, 113, 5, 6}},
-                                           QueueSizeCase{15, {0, 114, 113, 112, 5}}));
+INSTANTIATE_TEST_SUITE_P(
+    WordSelection, NewWordLimit,
+    ::testing::Values(QueueSizeCase{0, {0, 1, 2, 5, 6}}, QueueSizeCase{6, {0, 1, 2, 5, 6}},
+                      QueueSizeCase{7, {0, 1, 106, 5, 6}}, QueueSizeCase{14, {0, 1, 113, 5, 6}},
+                      QueueSizeCase{15, {0, 114, 113, 112, 5}}),
+    [](const auto& info) { return "Queued" + std::to_string(info.param.queued); });
 
 TEST_F(WordSelection, PracticeWordsComeFirstAsTheyStand) {
     manager.GetPlayer()->SetPracticeWords(40, 7, 7, 200, 3);
@@ -212,6 +217,10 @@ struct GroupCase {
     int32_t maxIndex;  // the game manager's MaxIndex afterwards, 0 when not set by the draw
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReviewDraw : public WordSelection, public ::testing::WithParamInterface<GroupCase> {};
 
 // A closed group leaves the last drawn word, 0 on a fresh word list, to be tried again.
@@ -281,6 +290,10 @@ struct ScanCase {
     std::vector<int> events;  // "listNumber" of each "passedList", in order
     int32_t currentList;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PassingScan : public WordSelection, public ::testing::WithParamInterface<ScanCase> {};
 
