@@ -105,7 +105,7 @@ void BuildAchievementsAllWords(Screen& s) {
                  {.name = "LoadPlayerHome",
                   .color = kSand,
                   .picture = "IconHome",
-                  .onClick = [&listing] { listing.LoadPlayerHome(); }},
+                  .onClick = [listing = Ref(&listing)] { listing->LoadPlayerHome(); }},
                  Corner::TopLeft);
     Label(s, {.name = "AllWordsTitle",
               .at = {0, 440},

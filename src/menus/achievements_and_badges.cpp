@@ -52,7 +52,7 @@ void BuildAchievements(Screen& s) {
                  {.name = "LoadPlayerHome",
                   .color = kSand,
                   .picture = "IconHome",
-                  .onClick = [&page] { page.LoadPlayerHome(); }},
+                  .onClick = [page = Ref(&page)] { page->LoadPlayerHome(); }},
                  Corner::TopLeft);
     Label(s, {.name = "BadgesTitle",
               .at = {-340, 455},
@@ -94,13 +94,14 @@ void BuildAchievements(Screen& s) {
         .center = {0, -290}, .columns = 11, .rows = 3, .cell = {150, 150}, .gap = {12, 8}};
     for (int n = 1; n <= 33; ++n) {
         const std::string number = std::to_string(n);
-        BigButton(s, {.name = "LoadListAchievements" + number,
-                      .at = lists.At(n - 1),
-                      .size = lists.cell,
-                      .color = ListStatusColor(gm.GetListStatus(n)),
-                      .word = number,
-                      .fontSize = 64,
-                      .onClick = [&page, number] { page.LoadListAchievements(number); }});
+        BigButton(s,
+                  {.name = "LoadListAchievements" + number,
+                   .at = lists.At(n - 1),
+                   .size = lists.cell,
+                   .color = ListStatusColor(gm.GetListStatus(n)),
+                   .word = number,
+                   .fontSize = 64,
+                   .onClick = [page = Ref(&page), number] { page->LoadListAchievements(number); }});
     }
 }
 

@@ -79,13 +79,13 @@ void BuildAchievementsByList(Screen& s) {
                  {.name = "LoadPlayerHome",
                   .color = kSand,
                   .picture = "IconHome",
-                  .onClick = [&page] { page.LoadPlayerHome(); }},
+                  .onClick = [page = Ref(&page)] { page->LoadPlayerHome(); }},
                  Corner::TopLeft);
     CornerButton(s,
                  {.name = "BackButton",
                   .color = kSand,
                   .picture = "IconBack",
-                  .onClick = [&page] { page.BackButton(); }},
+                  .onClick = [page = Ref(&page)] { page->BackButton(); }},
                  Corner::TopLeft, 1);
     page.ListNumber = Label(s, {.name = "ListNumber",
                                 .at = {0, 430},
@@ -100,13 +100,13 @@ void BuildAchievementsByList(Screen& s) {
                   .size = {200, 300},
                   .color = kSea,
                   .picture = "IconPageBack",
-                  .onClick = [&page] { page.BackOne(); }});
+                  .onClick = [page = Ref(&page)] { page->BackOne(); }});
     BigButton(s, {.name = "NextOne",
                   .at = {820, -40},
                   .size = {200, 300},
                   .color = kSea,
                   .picture = "IconPageNext",
-                  .onClick = [&page] { page.NextOne(); }});
+                  .onClick = [page = Ref(&page)] { page->NextOne(); }});
 
     const Grid rows{
         .center = {0, -80}, .columns = 2, .rows = 5, .cell = {660, 150}, .gap = {40, 12}};
@@ -117,7 +117,7 @@ void BuildAchievementsByList(Screen& s) {
                                      .at = {left + 210, row.y},
                                      .size = {420, 150},
                                      .sound = "",
-                                     .onClick = [&page, j] { page.SayWord(j); }});
+                                     .onClick = [page = Ref(&page), j] { page->SayWord(j); }});
         page.words[j] = Label(s, {.name = "words" + std::to_string(j),
                                   .parent = &card,
                                   .size = {400, 140},

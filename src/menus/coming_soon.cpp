@@ -40,7 +40,7 @@ void BuildComingSoonPage(Screen& screen) {
                        .color = kSand,
                        .picture = "IconHome",
                        .word = "Home",
-                       .onClick = [&page] { page.LoadPlayerHome(); }});
+                       .onClick = [page = Ref(&page)] { page->LoadPlayerHome(); }});
 }
 
 }  // namespace wr

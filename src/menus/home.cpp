@@ -99,12 +99,12 @@ void BuildHome(Screen& screen) {
                        .color = kKelp,
                        .picture = "IconPlay",
                        .word = "Play",
-                       .onClick = [&home] { home.PlayButton(); }});
+                       .onClick = [home = Ref(&home)] { home->PlayButton(); }});
 
     Object& chestButton = screen.Create("TreasureChestClicked");
     chestButton.localPosition = {-600, 10, 0};
     chestButton.size = {340, 300};
-    chestButton.Add<Button>().onClick = [&home] { home.TreasureChestClicked(); };
+    chestButton.Add<Button>().onClick = [home = Ref(&home)] { home->TreasureChestClicked(); };
     Object& chest = screen.Create("chest1", &chestButton);
     chest.size = {340, 300};
     chest.Add<Image>("TreasureChestClosed");
@@ -117,7 +117,7 @@ void BuildHome(Screen& screen) {
         Object& button = screen.Create("Starfish" + std::to_string(n));
         button.localPosition = {starPlaces[n - 1].x, starPlaces[n - 1].y, 0};
         button.size = {starSizes[n - 1], starSizes[n - 1]};
-        button.Add<Button>().onClick = [&home, n] { home.Starfish(n); };
+        button.Add<Button>().onClick = [home = Ref(&home), n] { home->Starfish(n); };
         Object& star = screen.Create("starfish" + std::to_string(n), &button);
         star.size = button.size;
         star.Add<Image>("Starfish");
@@ -130,14 +130,14 @@ void BuildHome(Screen& screen) {
                        .color = kSand,
                        .picture = "IconParent",
                        .word = "Parents",
-                       .onClick = [&home] { home.ParentPortal(); }});
+                       .onClick = [home = Ref(&home)] { home->ParentPortal(); }});
     BigButton(screen, {.name = "RateUsButtons",
                        .at = {640, -400},
                        .size = {440, 170},
                        .color = kSand,
                        .picture = "Starfish",
                        .word = "Rate us",
-                       .onClick = [&home] { home.RateUsButtons(); }});
+                       .onClick = [home = Ref(&home)] { home->RateUsButtons(); }});
 
     PopUpCanvas& popUp = PopUpCanvas::Place(
         screen,
@@ -148,13 +148,13 @@ void BuildHome(Screen& screen) {
                  {.name = "InformationCanvas",
                   .color = kSea,
                   .picture = "IconInfo",
-                  .onClick = [&popUp] { popUp.InformationCanvas(); }},
+                  .onClick = [popUp = Ref(&popUp)] { popUp->InformationCanvas(); }},
                  Corner::TopRight);
     CornerButton(screen,
                  {.name = "ExitGameCanvas",
                   .color = kCoral,
                   .picture = "IconQuit",
-                  .onClick = [&popUp] { popUp.ExitGameCanvas(); }},
+                  .onClick = [popUp = Ref(&popUp)] { popUp->ExitGameCanvas(); }},
                  Corner::TopLeft);
     // Pop-ups last, so they cover the buttons.
     popUp.object().SetAsLastSibling();

@@ -55,7 +55,7 @@ void BuildParentPortalSelectUser(Screen& s) {
                   .parent = &main,
                   .color = kSand,
                   .picture = std::string(kMainMenuPicture),
-                  .onClick = [&chooser] { chooser.Home(); }},
+                  .onClick = [chooser = Ref(&chooser)] { chooser->Home(); }},
                  Corner::TopLeft);
     Label(s, {.name = "ParentPortalTitle",
               .parent = &main,
@@ -73,11 +73,12 @@ void BuildParentPortalSelectUser(Screen& s) {
     for (int n = 1; n <= 3; ++n) {
         const std::string slot = std::to_string(n);
         const float y = 140.f - 230 * (n - 1);
-        Object& open = BigButton(s, {.name = "CheckMemorySlot" + slot,
-                                     .parent = &main,
-                                     .at = {-170, y},
-                                     .size = {900, 200},
-                                     .onClick = [&chooser, n] { chooser.CheckMemorySlot(n); }});
+        Object& open = BigButton(
+            s, {.name = "CheckMemorySlot" + slot,
+                .parent = &main,
+                .at = {-170, y},
+                .size = {900, 200},
+                .onClick = [chooser = Ref(&chooser), n] { chooser->CheckMemorySlot(n); }});
         Label(s, {.name = "Slot" + slot,
                   .parent = &open,
                   .at = {-350, 0},
@@ -100,7 +101,7 @@ void BuildParentPortalSelectUser(Screen& s) {
                       .color = kSand,
                       .picture = "IconSpell",
                       .word = "Rename",
-                      .onClick = [&chooser, n] { chooser.EditName(n); }});
+                      .onClick = [chooser = Ref(&chooser), n] { chooser->EditName(n); }});
     }
     ParentPortalGate::Place(
         s, [&mainCanvas] { mainCanvas.interactable = true; },

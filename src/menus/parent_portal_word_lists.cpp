@@ -252,7 +252,7 @@ void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
                       .color = kSand,
                       .word = std::to_string(v),
                       .fontSize = 80,
-                      .onClick = [&input, v] { input.text = std::to_string(v); }});
+                      .onClick = [input = Ref(&input), v] { input->text = std::to_string(v); }});
     BigButton(s, {.name = "SetFishStatus",
                   .parent = &card,
                   .at = {0, -260},
@@ -260,13 +260,13 @@ void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
                   .color = kKelp,
                   .picture = "IconCheck",
                   .word = "Save",
-                  .onClick = [&popUp] { popUp.SetFishStatus(); }});
+                  .onClick = [popUp = Ref(&popUp)] { popUp->SetFishStatus(); }});
     BigButton(s, {.name = "InformationRedX",
                   .parent = &card,
                   .at = {460, 320},
                   .color = kCoral,
                   .picture = "IconClose",
-                  .onClick = [&popUp] { popUp.InformationRedX(); }});
+                  .onClick = [popUp = Ref(&popUp)] { popUp->InformationRedX(); }});
     popUp.Information = info.Get<CanvasGroup>();
     popUp.inputField = &input;
     popUp.sightWordText = s.Find("sightWordText")->Get<Text>();
@@ -285,7 +285,7 @@ void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
                   .color = kKelp,
                   .picture = "IconCheck",
                   .word = "Yes",
-                  .onClick = [&popUp] { popUp.ExitYes(); }});
+                  .onClick = [popUp = Ref(&popUp)] { popUp->ExitYes(); }});
     BigButton(s, {.name = "ExitRedX",
                   .parent = &exitCard,
                   .at = {250, -140},
@@ -293,7 +293,7 @@ void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
                   .color = kCoral,
                   .picture = "IconClose",
                   .word = "No",
-                  .onClick = [&popUp] { popUp.ExitRedX(); }});
+                  .onClick = [popUp = Ref(&popUp)] { popUp->ExitRedX(); }});
     popUp.ExitGame = exit.Get<CanvasGroup>();
 }
 
@@ -312,7 +312,7 @@ void PlaceAllLists(Screen& s, ParentPortalWordLists& view) {
                   .at = {840, 440},
                   .color = kCoral,
                   .picture = "IconClose",
-                  .onClick = [&view] { view.HideAllLists(); }});
+                  .onClick = [view = Ref(&view)] { view->HideAllLists(); }});
     const Grid cells{
         .center = {0, -80}, .columns = 11, .rows = 3, .cell = {150, 280}, .gap = {10, 20}};
     for (int n = 0; n < ParentPortalWordLists::kListCount; ++n) {
@@ -322,7 +322,7 @@ void PlaceAllLists(Screen& s, ParentPortalWordLists& view) {
                                      .at = cells.At(n),
                                      .size = cells.cell,
                                      .color = kWhite,
-                                     .onClick = [&view, n] { view.ShowList(n + 1); }});
+                                     .onClick = [view = Ref(&view), n] { view->ShowList(n + 1); }});
         view.allListsCell[n] = cell.Get<Image>();
         Label(s, {.name = "AllListsName" + number,
                   .parent = &cell,
@@ -355,7 +355,7 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .parent = &main,
                   .color = kSand,
                   .picture = "IconHome",
-                  .onClick = [&view] { view.LoadPlayerHome(); }},
+                  .onClick = [view = Ref(&view)] { view->LoadPlayerHome(); }},
                  Corner::TopLeft);
     view.playerNameText = Label(s, {.name = "playerNameText",
                                     .parent = &main,
@@ -374,7 +374,7 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .at = {-380, 420},
                   .color = kSea,
                   .picture = "IconPageBack",
-                  .onClick = [&view] { view.BackOne(); }});
+                  .onClick = [view = Ref(&view)] { view->BackOne(); }});
     view.ListNumber = Label(s, {.name = "ListNumber",
                                 .parent = &main,
                                 .at = {-205, 420},
@@ -389,7 +389,7 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .at = {95, 420},
                   .color = kSea,
                   .picture = "IconPageNext",
-                  .onClick = [&view] { view.NextOne(); }});
+                  .onClick = [view = Ref(&view)] { view->NextOne(); }});
     BigButton(s, {.name = "AddTwentyCoins",
                   .parent = &main,
                   .at = {340, 420},
@@ -397,21 +397,21 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .color = kSand,
                   .picture = "Coin",
                   .word = "+20",
-                  .onClick = [&view] { view.AddTwentyCoins(); }});
+                  .onClick = [view = Ref(&view)] { view->AddTwentyCoins(); }});
     BigButton(s, {.name = "ShowAllLists",
                   .parent = &main,
                   .at = {610, 420},
                   .size = {210, 150},
                   .color = kKelp,
                   .word = "All lists",
-                  .onClick = [&view] { view.ShowAllLists(); }});
+                  .onClick = [view = Ref(&view)] { view->ShowAllLists(); }});
     BigButton(s, {.name = "ExportProgress",
                   .parent = &main,
                   .at = {835, 420},
                   .size = {210, 150},
                   .color = kWhite,
                   .word = "Export",
-                  .onClick = [&view] { view.ExportProgress(); }});
+                  .onClick = [view = Ref(&view)] { view->ExportProgress(); }});
 }
 
 }  // namespace
@@ -434,11 +434,12 @@ void BuildParentPortalWordLists(Screen& s) {
         const Vec2 row = rows.At((j % 5) * 2 + j / 5);
         const float left = row.x - rows.cell.x / 2;
         const std::string place = std::to_string(j + 1);
-        Object& word = BigButton(s, {.name = "ChangeFishStatus" + place,
-                                     .parent = &main,
-                                     .at = {left + 130, row.y},
-                                     .size = {260, 150},
-                                     .onClick = [&popUp, j] { popUp.ChangeFishStatus(j + 1); }});
+        Object& word =
+            BigButton(s, {.name = "ChangeFishStatus" + place,
+                          .parent = &main,
+                          .at = {left + 130, row.y},
+                          .size = {260, 150},
+                          .onClick = [popUp = Ref(&popUp), j] { popUp->ChangeFishStatus(j + 1); }});
         view.words[j] =
             Label(s, {.name = "words" + std::to_string(j), .parent = &word, .size = {240, 140}})
                 .Get<Text>();
@@ -452,7 +453,7 @@ void BuildParentPortalWordLists(Screen& s) {
                       .color = kKelp,
                       .word = "+",
                       .fontSize = 90,
-                      .onClick = [&view, j] { view.AddToPracticeList(j + 1); }});
+                      .onClick = [view = Ref(&view), j] { view->AddToPracticeList(j + 1); }});
     }
 
     Object& practice = s.Create("PracticePanel", &main);
@@ -480,12 +481,13 @@ void BuildParentPortalWordLists(Screen& s) {
                         {-10 + 52.f * k, y}, {50, 50}, "GreenFish")
                     .Get<Image>();
         view.removePracticeWord[p] =
-            BigButton(s, {.name = "RemoveWordFromPracticeList" + std::to_string(p + 1),
-                          .parent = &practice,
-                          .at = {195, y},
-                          .color = kCoral,
-                          .picture = "IconClose",
-                          .onClick = [&view, p] { view.RemoveWordFromPracticeList(p + 1); }})
+            BigButton(
+                s, {.name = "RemoveWordFromPracticeList" + std::to_string(p + 1),
+                    .parent = &practice,
+                    .at = {195, y},
+                    .color = kCoral,
+                    .picture = "IconClose",
+                    .onClick = [view = Ref(&view), p] { view->RemoveWordFromPracticeList(p + 1); }})
                 .Get<Button>();
     }
     // The hint line also says where an export went.

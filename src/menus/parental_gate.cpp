@@ -36,7 +36,7 @@ ParentalGate& ParentalGate::Place(Screen& screen) {
                        .at = {595, 345},
                        .color = kCoral,
                        .picture = "IconClose",
-                       .onClick = [&gate] { gate.Close(); }});
+                       .onClick = [gate = Ref(&gate)] { gate->Close(); }});
     gate.question_ = Label(screen, {.name = "ParentalGateQuestion",
                                     .parent = &card,
                                     .at = {0, 220},
@@ -57,7 +57,7 @@ ParentalGate& ParentalGate::Place(Screen& screen) {
                        .size = {220, 150},
                        .color = kSand,
                        .word = "Delete",
-                       .onClick = [&gate] { gate.Delete(); }});
+                       .onClick = [gate = Ref(&gate)] { gate->Delete(); }});
     gate.message_ = Label(screen, {.name = "ParentalGateMessage",
                                    .parent = &card,
                                    .at = {0, -35},
@@ -75,7 +75,7 @@ ParentalGate& ParentalGate::Place(Screen& screen) {
                            .color = kSea,
                            .word = std::to_string(digit),
                            .fontSize = 90,
-                           .onClick = [&gate, digit] { gate.Press(digit); }});
+                           .onClick = [gate = Ref(&gate), digit] { gate->Press(digit); }});
     }
     return gate;
 }

@@ -79,11 +79,11 @@ void BuildSelectAUser(Screen& screen) {
     Ref<Text>* labels[] = {&manager.player1Text, &manager.player2Text, &manager.player3Text};
     for (int n = 1; n <= 3; ++n) {
         const std::string slot = std::to_string(n);
-        Object& button =
-            BigButton(screen, {.name = "CheckMemorySlot" + slot,
-                               .at = {-580.f + 580.f * (n - 1), -40},
-                               .size = {500, 560},
-                               .onClick = [&manager, n] { manager.CheckMemorySlot(n); }});
+        Object& button = BigButton(
+            screen, {.name = "CheckMemorySlot" + slot,
+                     .at = {-580.f + 580.f * (n - 1), -40},
+                     .size = {500, 560},
+                     .onClick = [manager = Ref(&manager), n] { manager->CheckMemorySlot(n); }});
         Object& picture = screen.Create("SlotPicture" + slot, &button);
         picture.localPosition = {0, 80, 0};
         picture.size = {320, 320};
@@ -187,7 +187,9 @@ void BuildEnterName(Screen& screen) {
     InputField& input = field.Add<InputField>();
     input.placeholder = "Type your name";
     input.characterLimit = EnterName::kNameLimit;
-    input.onEndEdit = [&enterName](const std::string&) { enterName.SetPlayerName(); };
+    input.onEndEdit = [enterName = Ref(&enterName)](const std::string&) {
+        enterName->SetPlayerName();
+    };
     enterName.inputField = &input;
 
     BigButton(screen, {.name = "SetPlayerName",
@@ -196,16 +198,16 @@ void BuildEnterName(Screen& screen) {
                        .color = kKelp,
                        .picture = "IconCheck",
                        .word = "OK",
-                       .onClick = [&enterName] { enterName.SetPlayerName(); }});
+                       .onClick = [enterName = Ref(&enterName)] { enterName->SetPlayerName(); }});
     CornerButton(screen,
                  {.name = "GoBack",
                   .color = kSea,
                   .picture = "IconBack",
-                  .onClick = [&enterName] { enterName.GoBack(); }},
+                  .onClick = [enterName = Ref(&enterName)] { enterName->GoBack(); }},
                  Corner::TopLeft);
     CanvasGroup& exit = PlaceExitPanel(
-        screen, nullptr, [&enterName] { enterName.QuidGame(); },
-        [&enterName] { enterName.exitPanel->Hide(); });
+        screen, nullptr, [enterName = Ref(&enterName)] { enterName->QuidGame(); },
+        [enterName = Ref(&enterName)] { enterName->exitPanel->Hide(); });
     enterName.exitPanel = &exit;
     CornerButton(screen,
                  {.name = "QuidGame",
@@ -283,7 +285,8 @@ void BuildPlayerHome(Screen& screen) {
     home.playerNameText = name.Get<Text>();
 
     CanvasGroup& exit = PlaceExitPanel(
-        screen, nullptr, [&home] { home.QuitGame(); }, [&home] { home.exitPanel->Hide(); });
+        screen, nullptr, [home = Ref(&home)] { home->QuitGame(); },
+        [home = Ref(&home)] { home->exitPanel->Hide(); });
     home.exitPanel = &exit;
     // Each button says its word as it is pressed.
     const struct {
@@ -300,7 +303,7 @@ void BuildPlayerHome(Screen& screen) {
          "IconPlay",
          "Play",
          menu_clips::kPlay,
-         [&home] { home.PlayButton(); }},
+         [home = Ref(&home)] { home->PlayButton(); }},
         {"LoadAquarium",
          {-620, 40},
          {460, 280},
@@ -308,7 +311,7 @@ void BuildPlayerHome(Screen& screen) {
          "GreenFish",
          "My fish",
          menu_clips::kMyFish,
-         [&home] { home.LoadAquarium(); }},
+         [home = Ref(&home)] { home->LoadAquarium(); }},
         {"LoadAchievements",
          {620, 40},
          {460, 280},
@@ -316,7 +319,7 @@ void BuildPlayerHome(Screen& screen) {
          "IconTrophy",
          "Prizes",
          menu_clips::kPrizes,
-         [&home] { home.LoadAchievements(); }},
+         [home = Ref(&home)] { home->LoadAchievements(); }},
         {"SwitchUser",
          {-640, -380},
          {440, 180},
@@ -324,7 +327,7 @@ void BuildPlayerHome(Screen& screen) {
          kMainMenuPicture,
          "Players",
          menu_clips::kPlayers,
-         [&home] { home.SwitchUser(); }},
+         [home = Ref(&home)] { home->SwitchUser(); }},
         {"ParentPortal",
          {0, -380},
          {440, 180},
@@ -332,7 +335,7 @@ void BuildPlayerHome(Screen& screen) {
          "IconParent",
          "Parents",
          menu_clips::kParents,
-         [&home] { home.ParentPortal(); }},
+         [home = Ref(&home)] { home->ParentPortal(); }},
         {"QuitGame",
          {640, -380},
          {440, 180},

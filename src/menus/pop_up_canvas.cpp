@@ -38,10 +38,11 @@ PopUpCanvas& PopUpCanvas::Place(Screen& screen, std::string_view information) {
                        .size = {160, 160},
                        .color = kCoral,
                        .picture = "IconClose",
-                       .onClick = [&popUp] { popUp.InformationRedX(); }});
+                       .onClick = [popUp = Ref(&popUp)] { popUp->InformationRedX(); }});
 
     PlaceExitPanel(
-        screen, &canvas, [&popUp] { popUp.ExitYes(); }, [&popUp] { popUp.ExitRedX(); });
+        screen, &canvas, [popUp = Ref(&popUp)] { popUp->ExitYes(); },
+        [popUp = Ref(&popUp)] { popUp->ExitRedX(); });
     return popUp;
 }
 
