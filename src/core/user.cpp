@@ -232,7 +232,9 @@ std::shared_ptr<Reward> User::GetRewardByCreateDate(DateTime cD) const {
 
 void User::AddWordToPriorityQueue(int32_t index) {
     auto& queue = priorityQueueWordList;
-    if (std::ranges::any_of(queue, [&](const Word& w) { return w.GetIndex() == index; })) return;
+    if (std::any_of(queue.begin(), queue.end(),
+                    [&](const Word& w) { return w.GetIndex() == index; }))
+        return;
     queue.insert(queue.begin(), Word(index));
 }
 
@@ -244,8 +246,8 @@ void User::DecreaseWordPriority(int32_t index) {
             break;
         }
     }
-    std::ranges::stable_sort(queue,
-                             [](const Word& a, const Word& b) { return a.CompareTo(&b) < 0; });
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](const Word& a, const Word& b) { return a.CompareTo(&b) < 0; });
 }
 
 int32_t User::GetPriorityWordIndexByIndex(int32_t index) {

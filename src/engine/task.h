@@ -1,5 +1,16 @@
 #pragma once
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The web build's standard library (libc++ 13) has coroutines only as a technical specification.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -86,6 +97,8 @@ class [[nodiscard]] Task {
 // Resumes after `seconds` of game time, at the earliest on the next frame (so Wait(0) is the next
 // frame).
 struct Wait {
+    // Spelled out: the web build's compiler cannot make an aggregate from parentheses.
+    explicit Wait(double s) : seconds(s) {}
     double seconds;
     bool await_ready() noexcept { return false; }
     void await_suspend(std::coroutine_handle<Task::promise_type> h) noexcept;

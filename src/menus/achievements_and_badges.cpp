@@ -1,6 +1,8 @@
 #include "menus/achievements_and_badges.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
@@ -13,10 +15,17 @@ namespace wr {
 namespace {
 
 // The shortest text that reads back as the same float: "1800", "1799.9".
+// (The web build's library has no std::to_chars for floats: the shortest %g that reads back.)
 std::string FloatText(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    std::string shortest;
+    for (int digits = 1; digits <= 9; ++digits) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, double(value));
+        if (std::strtof(buffer, nullptr) == value &&
+            (shortest.empty() || std::strlen(buffer) < shortest.size()))
+            shortest = buffer;
+    }
+    return shortest;
 }
 
 }  // namespace

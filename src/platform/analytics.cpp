@@ -10,8 +10,8 @@ namespace {
 
 std::string ToJsonLine(const std::string& event, const AnalyticsParameters& parameters) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : parameters) {
-        std::visit([&](const auto& v) { values[name] = v; }, value);
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& v) { values[parameter.first] = v; }, parameter.second);
     }
     nlohmann::ordered_json line = {{"event", event}, {"values", values}};
     return line.dump() + "\n";

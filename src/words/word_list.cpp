@@ -81,7 +81,7 @@ constexpr std::array<const char*, WordList::kWordCount> kSightWords = {
 
 void WordList::SetAllSightWords() {
     if (SightWords[0] == "a") return;
-    std::ranges::copy(kSightWords, SightWords.begin());
+    std::copy(kSightWords.begin(), kSightWords.end(), SightWords.begin());
 }
 
 }  // namespace wr

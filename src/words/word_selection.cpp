@@ -16,7 +16,7 @@ constexpr int kPlaces = 5;
 constexpr int kListCount = 33;
 
 bool IsChosen(const std::array<int32_t, kPlaces>& current, int32_t word) {
-    return std::ranges::find(current, word) != current.end();
+    return std::find(current.begin(), current.end(), word) != current.end();
 }
 
 // Words of list `list` that the player knows (status above 2).

@@ -1,7 +1,7 @@
 #include "core/nrbf/graph.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 namespace wr::nrbf {
 
@@ -50,7 +50,9 @@ Value Value::Int32(int32_t i) {
 }
 
 Value Value::Single(float f) {
-    return {Kind::Primitive, PrimitiveType::Single, std::bit_cast<uint32_t>(f), 0};
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);  // std::bit_cast, which the web build's library lacks
+    return {Kind::Primitive, PrimitiveType::Single, bits, 0};
 }
 
 Value Value::DateTime(int64_t ticks, uint8_t kind) {
@@ -60,7 +62,10 @@ Value Value::DateTime(int64_t ticks, uint8_t kind) {
 }
 
 float Value::AsSingle() const {
-    return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    const auto single = static_cast<uint32_t>(bits);
+    float f;
+    std::memcpy(&f, &single, sizeof f);
+    return f;
 }
 
 int64_t Value::Ticks() const {
