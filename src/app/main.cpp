@@ -23,12 +23,21 @@
 #include "engine/script.h"
 #include "menus/notice.h"
 #include "platform/platform.h"
+#ifdef __EMSCRIPTEN__
+#include "hooks.h"
+#endif
 
 namespace wr {
 namespace {
 
-constexpr int kHeadlessFrames = 60;        // a headless run without a script shows one second
+constexpr int kHeadlessFrames = 60;  // a headless run without a script shows one second
+#ifdef __EMSCRIPTEN__
+// The page sizes the canvas in page pixels, the unit the pointer's positions come in.
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 constexpr Uint64 kFrameMilliseconds = 16;  // a little under a 60th of a second
+#endif
 
 struct Options {
     bool headless = false;
@@ -167,9 +176,9 @@ int Run(const Options& o) {
     }
     IMG_Init(IMG_INIT_PNG);
     const int width = offscreen ? 1920 : 1280, height = offscreen ? 1080 : 720;
-    SDL_Window* window = SDL_CreateWindow(
-        "Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         offscreen ? Uint32(SDL_WINDOW_HIDDEN) : kWindowFlags);
     SDL_Renderer* sdlRenderer =
         window ? SDL_CreateRenderer(window, -1,
                                     offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC)
@@ -221,6 +230,9 @@ int Run(const Options& o) {
         } else if (o.headless) {
             program.Frames(kHeadlessFrames);
         } else {
+#ifdef __EMSCRIPTEN__
+            RunInBrowser(program);
+#else
             // Vsync paces the frames; where the display gives none, the rest of a 60th of a
             // second is waited out rather than spent drawing frames nobody sees.
             while (!program.QuitRequested()) {
@@ -229,6 +241,7 @@ int Run(const Options& o) {
                 const Uint64 spent = SDL_GetTicks64() - start;
                 if (spent < kFrameMilliseconds) SDL_Delay(Uint32(kFrameMilliseconds - spent));
             }
+#endif
         }
         if (!o.screenshot.empty() && !program.Screenshot(o.screenshot)) status = 1;
         if (!o.soundLog.empty()) WriteSoundLog(audio, o.soundLog);

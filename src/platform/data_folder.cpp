@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstdlib>
@@ -42,6 +45,14 @@ void WriteAll(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
         if (n <= 0) throw DataFolderError(ErrnoText("cannot write", path));
         done += static_cast<size_t>(n);
     }
+}
+
+// In the browser the folder is kept in IndexedDB, which sees a change only when it is written
+// through; every change is, so a closed tab loses nothing that was saved.
+void Persist() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM(Module.persistData());
+#endif
 }
 
 }  // namespace
@@ -124,6 +135,7 @@ void FileDataFolder::Write(std::string_view name, std::span<const uint8_t> bytes
         ::fsync(dir);
         ::close(dir);
     }
+    Persist();
 }
 
 void FileDataFolder::Append(std::string_view name, std::string_view text) {
@@ -137,16 +149,20 @@ void FileDataFolder::Append(std::string_view name, std::string_view text) {
         throw;
     }
     ::close(fd);
+    Persist();
 }
 
 bool FileDataFolder::Delete(std::string_view name) {
     std::error_code ec;
-    return fs::remove(At(name), ec);
+    const bool removed = fs::remove(At(name), ec);
+    if (removed) Persist();
+    return removed;
 }
 
 bool FileDataFolder::Rename(std::string_view from, std::string_view to) {
     std::error_code ec;
     fs::rename(At(from), At(to), ec);
+    if (!ec) Persist();
     return !ec;
 }
 

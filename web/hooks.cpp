@@ -1,0 +1,56 @@
+#include "hooks.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "engine/driver.h"
+#include "engine/engine.h"
+#include "engine/object.h"
+
+namespace wr {
+namespace {
+Driver* page = nullptr;
+std::string answer;  // kept until the next call, for the page to read
+}  // namespace
+
+void RunInBrowser(Driver& driver) {
+    page = &driver;
+    emscripten_set_main_loop([] { page->RunFrame(); }, 0, true);
+    __builtin_unreachable();
+}
+
+}  // namespace wr
+
+// Called by the page; a null-terminated answer stays valid until the next call.
+extern "C" {
+
+// The browser's back button: the game's Back key.
+EMSCRIPTEN_KEEPALIVE void wordreef_back() {
+    wr::page->engine().input().PressBack();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wordreef_screen() {
+    wr::answer = wr::page->engine().screenName();
+    return wr::answer.c_str();
+}
+
+// What the named object shows (see Driver::TextOf); "" when nothing.
+EMSCRIPTEN_KEEPALIVE const char* wordreef_text(const char* name) {
+    wr::answer = wr::page->TextOf(name).value_or("");
+    return wr::answer.c_str();
+}
+
+// "x y": the centre of the named active object in page pixels from the canvas's top-left
+// corner, or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* wordreef_locate(const char* name) {
+    wr::answer.clear();
+    if (wr::Object* o = wr::page->Find(name)) {
+        const wr::Camera& camera = wr::page->engine().camera();
+        const wr::Vec3 s = camera.WorldToScreen(o->position());
+        wr::answer = std::to_string(s.x) + " " + std::to_string(camera.outputHeight() - s.y);
+    }
+    return wr::answer.c_str();
+}
+
+}  // extern "C"
