@@ -7,11 +7,19 @@
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/object.h"
+#include "engine/ui.h"
 
 namespace wr {
 namespace {
 Driver* page = nullptr;
 std::string answer;  // kept until the next call, for the page to read
+
+bool FocusedField(const Object& o) {
+    if (const InputField* field = o.Get<InputField>(); field && field->focused()) return true;
+    for (const auto& child : o.children())
+        if (child->activeSelf() && FocusedField(*child)) return true;
+    return false;
+}
 }  // namespace
 
 void RunInBrowser(Driver& driver) {
@@ -39,6 +47,24 @@ EMSCRIPTEN_KEEPALIVE const char* wordreef_screen() {
 EMSCRIPTEN_KEEPALIVE const char* wordreef_text(const char* name) {
     wr::answer = wr::page->TextOf(name).value_or("");
     return wr::answer.c_str();
+}
+
+// Whether a text field has the focus, so the page brings up a tablet's keyboard.
+EMSCRIPTEN_KEEPALIVE bool wordreef_typing() {
+    return wr::FocusedField(wr::page->engine().screen().root());
+}
+
+// A tablet's typing, which reaches the page rather than the game's window.
+EMSCRIPTEN_KEEPALIVE void wordreef_type(const char* text) {
+    wr::page->engine().input().TypeText(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void wordreef_backspace() {
+    wr::page->engine().input().PressBackspace();
+}
+
+EMSCRIPTEN_KEEPALIVE void wordreef_enter() {
+    wr::page->engine().input().PressEnter();
 }
 
 // "x y": the centre of the named active object in page pixels from the canvas's top-left

@@ -59,9 +59,13 @@ try {
   await touch('PlayButton');
   await onScreen('SelectAUser');
   check(await textOf('player2Text') !== 'Mia', 'slot 2 holds a player on a first start');
-  await click('CheckMemorySlot2');
+  await touch('CheckMemorySlot2');
   await onScreen('EnterName');
-  await browser.type('Mia');
+  // As on a tablet: the page brings up the keyboard, whose typing reaches the game through it.
+  await browser.until("document.activeElement.id === 'keyboard'", 5, "the tablet's keyboard");
+  await browser.page('Input.insertText', { text: 'Mix' });
+  await browser.key({ key: 'Backspace', code: 'Backspace', keyCode: 8 });
+  await browser.page('Input.insertText', { text: 'a' });
   await touch('SetPlayerName');
   await onScreen('PlayerHome');
   check(await textOf('playerNameText') === 'Mia', `the home screen greets "${await textOf('playerNameText')}"`);
@@ -83,7 +87,7 @@ try {
   await touch('PlayButton');
   await onScreen('SelectAUser');
   check(await textOf('player2Text') === 'Mia', `after a reload slot 2 holds "${await textOf('player2Text')}"`);
-  await touch('CheckMemorySlot2');
+  await click('CheckMemorySlot2');
   await onScreen('PlayerHome');
   await browser.evaluate('history.back()');  // the browser's back button is the game's Back key
   await onScreen('Home');
