@@ -14,11 +14,12 @@ namespace {
 Driver* page = nullptr;
 std::string answer;  // kept until the next call, for the page to read
 
-bool FocusedField(const Object& o) {
-    if (const InputField* field = o.Get<InputField>(); field && field->focused()) return true;
+InputField* FocusedField(const Object& o) {
+    if (InputField* field = o.Get<InputField>(); field && field->focused()) return field;
     for (const auto& child : o.children())
-        if (child->activeSelf() && FocusedField(*child)) return true;
-    return false;
+        if (child->activeSelf())
+            if (InputField* field = FocusedField(*child)) return field;
+    return nullptr;
 }
 }  // namespace
 
@@ -51,16 +52,19 @@ EMSCRIPTEN_KEEPALIVE const char* wordreef_text(const char* name) {
 
 // Whether a text field has the focus, so the page brings up a tablet's keyboard.
 EMSCRIPTEN_KEEPALIVE bool wordreef_typing() {
-    return wr::FocusedField(wr::page->engine().screen().root());
+    return wr::FocusedField(wr::page->engine().screen().root()) != nullptr;
 }
 
-// A tablet's typing, which reaches the page rather than the game's window.
+// A tablet's typing, which reaches the page rather than the game's window. It goes straight to
+// the field, in order: a keyboard's correction takes characters back and types others at once.
 EMSCRIPTEN_KEEPALIVE void wordreef_type(const char* text) {
-    wr::page->engine().input().TypeText(text);
+    if (wr::InputField* field = wr::FocusedField(wr::page->engine().screen().root()))
+        field->Insert(text);
 }
 
 EMSCRIPTEN_KEEPALIVE void wordreef_backspace() {
-    wr::page->engine().input().PressBackspace();
+    if (wr::InputField* field = wr::FocusedField(wr::page->engine().screen().root()))
+        field->Backspace();
 }
 
 EMSCRIPTEN_KEEPALIVE void wordreef_enter() {
