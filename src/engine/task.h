@@ -2,7 +2,7 @@
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
-// The web build's standard library (libc++ 13) has coroutines only as a technical specification.
+// The web build's standard library (libc++ 13) has coroutines only in <experimental/coroutine>.
 #include <experimental/coroutine>
 namespace std {
 using std::experimental::coroutine_handle;
