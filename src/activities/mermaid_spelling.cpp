@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
+#include "engine/follow_pointer.h"
 #include "engine/particle_burst.h"
 #include "engine/tween.h"
 #include "platform/log.h"
@@ -181,8 +182,7 @@ void GuessPearl::OnPointerDown(const PointerEvent&) {
 
 void GuessPearl::OnPointerDrag(const PointerEvent& e) {
     if (!isMoving || !IsLoose()) return;
-    const float depth = object().position().z - Camera::kZ;
-    const Vec3 world = engine().camera().ScreenToWorld({e.position.x, e.position.y, depth});
+    const Vec3 world = PointerAtDepthOf(object(), e.position);
     object().SetPosition({world.x, world.y, object().position().z});
 }
 

@@ -2,6 +2,7 @@
 
 #include "aquarium/aquarium.h"
 #include "engine/engine.h"
+#include "engine/follow_pointer.h"
 #include "engine/particle_burst.h"
 
 namespace wr {
@@ -31,9 +32,7 @@ void Burst(Object& at, const std::string& picture, int count, float speed, float
 }
 
 void DragTo(Object& o, Vec2 pointer) {
-    const Camera& camera = o.engine().camera();
-    const float depth = camera.WorldToScreen(o.position()).z;
-    o.SetPosition(camera.ScreenToWorld({pointer.x, pointer.y, depth}));
+    o.SetPosition(PointerAtDepthOf(o, pointer));
     o.localPosition = KeptInTank(o.localPosition);
 }
 
