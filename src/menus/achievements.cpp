@@ -1,6 +1,5 @@
 #include "menus/achievements.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 
@@ -17,7 +16,7 @@ constexpr float kCaptionHeight = 90, kTileGap = 14, kListGap = 40;
 constexpr Vec2 kTile{340, 150};
 constexpr float kListHeight = kCaptionHeight + 2 * kTile.y + kTileGap + kListGap;
 constexpr float kWidth = 1840;
-constexpr float kTop = 350, kBottom = -520;  // where the column's ends stop, below the title
+constexpr float kTop = 350, kBottom = -540;  // the scroll view's edges, below the title
 
 }  // namespace
 
@@ -38,15 +37,6 @@ void Achievements::LoadPlayerHome() {
     engine().LoadScreen("PlayerHome");
 }
 
-void Achievements::OnPointerDown(const PointerEvent&) {}
-
-void Achievements::OnPointerDrag(const PointerEvent& e) {
-    Object& column = *content;
-    const float half = column.size.y / 2;
-    const float y = column.localPosition.y + e.delta.y / engine().camera().scale();
-    column.localPosition.y = std::clamp(y, kTop - half, kBottom + half);
-}
-
 void Achievements::Update() {
     if (input().backPressed()) LoadPlayerHome();
 }
@@ -55,9 +45,16 @@ void BuildAchievementsAllWords(Screen& s) {
     using namespace widgets;
     Object& background = Background(s, "WaterBackground");
     Achievements& listing = background.Add<Achievements>();
-    Object& content = s.Create("content", &background);
+    Object& view = s.Create("WordsScroll", &background);
+    view.localPosition.y = (kTop + kBottom) / 2;
+    view.size = {kWidth, kTop - kBottom};
+    ScrollView& scroll = view.Add<ScrollView>();
+    scroll.horizontal = false;
+    scroll.vertical = true;
+    Object& content = s.Create("content", &view);
     content.size = {kWidth, Achievements::kListCount * kListHeight};
-    content.localPosition.y = kTop - content.size.y / 2;  // the first list at the top
+    scroll.content = &content;
+    scroll.ScrollToStart();  // the first list at the top
     listing.content = &content;
 
     const float top = content.size.y / 2;
@@ -100,7 +97,6 @@ void BuildAchievementsAllWords(Screen& s) {
             }
         }
     }
-    // Above the column, which slides under them.
     CornerButton(s,
                  {.name = "LoadPlayerHome",
                   .color = kSand,

@@ -1,6 +1,6 @@
 #pragma once
 // Every word of the game for a child and a parent: list by list, each word on a tile with its
-// score as fish, in a column that a drag moves up and down.
+// score as fish, in a column that scrolls up and down under the title.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -18,7 +18,7 @@ class Achievements final : public Behaviour {
   public:
     static constexpr int kListCount = WordList::kWordCount / 10;
 
-    Ref<Object> content;  // the scrolling column of lists
+    Ref<Object> content;  // the column of lists, in a vertical scroll view
     int32_t listNum = 1;  // the next list number to write
     std::array<Ref<Text>, kListCount> listCaptions;
     std::array<Ref<Text>, WordList::kWordCount> words;
@@ -28,9 +28,6 @@ class Achievements final : public Behaviour {
 
     void Awake() override;
     void Update() override;
-    // Dragging anywhere moves the column up and down.
-    void OnPointerDown(const PointerEvent& e) override;
-    void OnPointerDrag(const PointerEvent& e) override;
 
   private:
     WordList wl;

@@ -136,7 +136,11 @@ TEST_F(AchievementsTest, TheListingShowsEveryWordWithItsFishListByList) {
     EXPECT_EQ(FishShown("fish", 0), 0);
     EXPECT_TRUE(h.log.Contains("33"));
 
-    // A drag from a word moves the column up, so the later lists come into view.
+    // The first list stands at the top of the view, under the title; a drag from a word moves
+    // the column up, so the later lists come into view.
+    const float captionTop = h.Find("ListCaption1")->position().y + 40;
+    EXPECT_LE(captionTop, 350);
+    EXPECT_GT(captionTop, 300);
     const float before = h.Find("content")->localPosition.y;
     const Vec3 p = h.Find("word5")->position();
     h.Drag("word5", {p.x, p.y + 400});
