@@ -4,7 +4,6 @@
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
-#include "engine/follow_pointer.h"
 #include "engine/particle_burst.h"
 #include "engine/tween.h"
 #include "platform/log.h"
@@ -155,6 +154,8 @@ void GuessPearl::Awake() {
     rb->type = RigidBody::Type::Dynamic;
     cg = &object().GetOrAdd<CanvasGroup>();
     myCollider = &object().GetOrAdd<CircleCollider>();
+    follow = &object().GetOrAdd<FollowPointer>();
+    follow->enabled = false;  // until the pearl is picked up
     if (!letter) letter = object().GetInChildren<Text>();
     isMoving = false;
     SetPearlLocation();
@@ -177,17 +178,13 @@ void GuessPearl::MovePearl(const Collider& coll) {
 void GuessPearl::OnPointerDown(const PointerEvent&) {
     if (!IsLoose() || !myCollider) return;
     MovePearl(*myCollider.get());
+    follow->enabled = isMoving;
     object().SetAsLastSibling();  // above the other pearls while it is carried
-}
-
-void GuessPearl::OnPointerDrag(const PointerEvent& e) {
-    if (!isMoving || !IsLoose()) return;
-    const Vec3 world = PointerAtDepthOf(object(), e.position);
-    object().SetPosition({world.x, world.y, object().position().z});
 }
 
 void GuessPearl::OnPointerUp(const PointerEvent&) {
     isMoving = false;
+    follow->enabled = false;
 }
 
 void GuessPearl::Touch(Object& other) {

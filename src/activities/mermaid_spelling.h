@@ -8,6 +8,7 @@
 
 #include "activities/activity.h"
 #include "activities/waypoint_mover.h"
+#include "engine/follow_pointer.h"
 #include "engine/physics.h"
 
 namespace wr {
@@ -69,6 +70,7 @@ class GuessPearl final : public Behaviour {
     Ref<RigidBody> rb;
     Ref<CanvasGroup> cg;
     Ref<CircleCollider> myCollider;
+    Ref<FollowPointer> follow;  // carries the pearl while it is held
     Ref<Text> letter;
     // Where the pearl is placed and re-placed, in its parent's coordinates: [min, max).
     int minX = 0, maxX = 1, minY = 0, maxY = 1;
@@ -84,7 +86,6 @@ class GuessPearl final : public Behaviour {
     void Awake() override;
     void Update() override;
     void OnPointerDown(const PointerEvent& e) override;
-    void OnPointerDrag(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
     void OnTriggerEnter(Object& other) override { Touch(other); }
     void OnTriggerStay(Object& other) override { Touch(other); }

@@ -110,6 +110,7 @@ void FoodTemplate(Object& food) {
     // piled on the sand do not meet each other, which would cost a contact for every pair.
     food.Add<CircleCollider>(40);
     food.Add<FishFood>();
+    food.Add<FollowPointer>().keepWithin = KeptInTank;
 }
 
 // Bubbles rise through the water from a few spots on the sand, always the same way: they draw
@@ -179,7 +180,9 @@ void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e
                       .at = at,
                       .size = kCardSize,
                       .color = Color{226, 242, 252, 255},  // water-blue, on the panel's white
-                      .onClick = [&aquarium, &e, &panel] { BuyAndShow(aquarium, e, panel); }});
+                      .onClick = [aquarium = Ref(&aquarium), &e, panel = Ref(&panel)] {
+                          BuyAndShow(*aquarium, e, *panel);
+                      }});
     card.Add<LockedEntryVoice>(e, aquarium);
     const std::string prefix(e.prefix);
     if (e.family == Family::RandomClass) {
@@ -232,7 +235,7 @@ Object& ShopPanel(Screen& s, Aquarium& aquarium) {
                   .at = {820, 390},
                   .color = kCoral,
                   .picture = "IconClose",
-                  .onClick = [&panel = panel] { panel.Get<CanvasGroup>()->Hide(); }});
+                  .onClick = [panel = Ref(&panel)] { panel->Get<CanvasGroup>()->Hide(); }});
 
     Object& view = s.Create("ShopScroll", &card);
     view.localPosition = {0, -40, 0};
@@ -247,9 +250,9 @@ Object& ShopPanel(Screen& s, Aquarium& aquarium) {
     for (const ShopEntry& e : ShopEntries()) ShopCard(s, content, aquarium, e, place++, panel);
 
     // Big arrows page through the cards: a small finger on a card would press it, not scroll.
-    auto page = [&scroll](float by) {
-        scroll.content->localPosition.x =
-            std::clamp(scroll.content->localPosition.x + by, scroll.minX, scroll.maxX);
+    auto page = [scroll = Ref(&scroll)](float by) {
+        scroll->content->localPosition.x =
+            std::clamp(scroll->content->localPosition.x + by, scroll->minX, scroll->maxX);
     };
     BigButton(s, {.name = "ShopLeft",
                   .parent = &card,
@@ -323,7 +326,7 @@ void BuildAquarium(Screen& s) {
                  {.name = "LoadPlayerHome",
                   .color = kSand,
                   .picture = "IconHome",
-                  .onClick = [&aquarium] { aquarium.LoadPlayerHome(); }},
+                  .onClick = [aquarium = Ref(&aquarium)] { aquarium->LoadPlayerHome(); }},
                  Corner::TopLeft);
     const float top = AtCorner(Corner::TopLeft).y;
     Object& coins = s.Create("CoinCount");
@@ -350,20 +353,20 @@ void BuildAquarium(Screen& s) {
                  {.name = "LoadSelectFirstGame",
                   .color = kKelp,
                   .picture = "IconPlay",
-                  .onClick = [&aquarium] { aquarium.LoadNextGame(); }},
+                  .onClick = [aquarium = Ref(&aquarium)] { aquarium->LoadNextGame(); }},
                  Corner::TopRight);
     // The food shaker: a shake makes one portion beside it, in the water.
     Object& shaker = s.Create("InstantiateFishFood");
     shaker.localPosition = {-810, -370, 0};
     shaker.size = {220, 220};
     shaker.Add<Image>("FishFoodShaker");
-    shaker.Add<Button>().onClick = [&aquarium, &shaker] {
-        aquarium.InstantiateFishFood();
-        shaker.StartTask(Sequence(RotateBy(shaker, -25, 0.1), RotateBy(shaker, 40, 0.15),
-                                  RotateBy(shaker, -15, 0.1)));
+    shaker.Add<Button>().onClick = [aquarium = Ref(&aquarium), shaker = Ref(&shaker)] {
+        aquarium->InstantiateFishFood();
+        shaker->StartTask(Sequence(RotateBy(*shaker, -25, 0.1), RotateBy(*shaker, 40, 0.15),
+                                   RotateBy(*shaker, -15, 0.1)));
     };
     Object& panel = ShopPanel(s, aquarium);
-    shop.Get<Button>()->onClick = [&panel] { panel.Get<CanvasGroup>()->Show(); };
+    shop.Get<Button>()->onClick = [panel = Ref(&panel)] { panel->Get<CanvasGroup>()->Show(); };
 }
 
 void RegisterAquariumScreens(ScreenRegistry& registry) {

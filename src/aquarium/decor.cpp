@@ -45,6 +45,8 @@ void Decor::Awake() {
     cg = &object().GetOrAdd<CanvasGroup>();
     if (Object* tank = screen().FindWithTag("AquariumCanvasGroup"))
         aquariumSR = &tank->GetOrAdd<ScrollView>();
+    follow = &object().GetOrAdd<FollowPointer>();
+    follow->keepWithin = KeptInTank;
     rewardDecor = &object().GetOrAdd<DecorRecord>().record;
 }
 
@@ -98,6 +100,7 @@ void Decor::RefreshCountDown() {
 
 void Decor::OnPointerDown(const PointerEvent&) {
     dragged_ = false;
+    follow->enabled = cg->interactable;
     decorImage = object().Get<Image>();
     const std::string name = rewardDecor->GetName();
     if (name == "Daily Treasure Chest") return PayOutChest();
@@ -152,10 +155,9 @@ void Decor::Play(std::string_view picture) {
     }
 }
 
-void Decor::OnPointerDrag(const PointerEvent& e) {
+void Decor::OnPointerDrag(const PointerEvent&) {
     dragged_ = true;
     if (aquariumSR) aquariumSR->horizontal = false;
-    if (cg->interactable) DragTo(object(), e.position);
 }
 
 void Decor::OnPointerUp(const PointerEvent&) {
@@ -174,8 +176,7 @@ void DailyTreasureChest::Start() {
 }
 
 void FishFood::Start() {
-    for (Object* p = object().parent(); p && !aquariumSR; p = p->parent())
-        aquariumSR = p->Get<ScrollView>();
+    aquariumSR = object().GetInParent<ScrollView>();
 }
 
 void FishFood::Update() {
@@ -186,12 +187,9 @@ void FishFood::Update() {
     o.localPosition.y = std::max(kTankFloor + 40, o.localPosition.y - 25 * deltaTime());
 }
 
-void FishFood::OnPointerDown(const PointerEvent&) {}
-
-void FishFood::OnPointerDrag(const PointerEvent& e) {
+void FishFood::OnPointerDrag(const PointerEvent&) {
     isMoving = true;
     if (aquariumSR) aquariumSR->horizontal = false;
-    DragTo(object(), e.position);
 }
 
 void FishFood::OnPointerUp(const PointerEvent&) {

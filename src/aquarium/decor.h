@@ -7,6 +7,7 @@
 
 #include "core/reward.h"
 #include "engine/behaviour.h"
+#include "engine/follow_pointer.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
 
@@ -16,6 +17,7 @@ class Decor final : public Behaviour {
   public:
     CircleCollider* myCollider = nullptr;
     CanvasGroup* cg = nullptr;
+    FollowPointer* follow = nullptr;  // moves the decoration while it is held
     Ref<ScrollView> aquariumSR;
     RewardDecor* rewardDecor = nullptr;
     Image* decorImage = nullptr;
@@ -56,7 +58,6 @@ class FishFood final : public Behaviour {
 
     void Start() override;
     void Update() override;
-    void OnPointerDown(const PointerEvent& e) override;
     void OnPointerDrag(const PointerEvent& e) override;
     void OnPointerUp(const PointerEvent& e) override;
 };

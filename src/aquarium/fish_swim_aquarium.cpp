@@ -19,6 +19,8 @@ void FishSwimAquarium::Awake() {
     cg = &object().GetOrAdd<CanvasGroup>();
     if (Object* tank = screen().FindWithTag("AquariumCanvasGroup"))
         aquariumSR = &tank->GetOrAdd<ScrollView>();
+    follow = &object().GetOrAdd<FollowPointer>();
+    follow->keepWithin = KeptInTank;
     rewardFish = &object().GetOrAdd<FishRecord>().record;
     horizontalAllowed = isMoveLeftAndRight ? 1 : 0.05f;
     isMoving = false;
@@ -210,6 +212,7 @@ void FishSwimAquarium::CheckIfFishStillHungry() {
 void FishSwimAquarium::OnPointerDown(const PointerEvent&) {
     isMoving = true;
     dragged_ = false;
+    follow->enabled = cg->interactable;
     greenFishImage = object().Get<Image>();
     const std::string name = rewardFish->GetName();
     for (const Species& s : AllSpecies())
@@ -227,11 +230,10 @@ void FishSwimAquarium::Hatch(const Species& s) {
     Burst(object(), "EggShellPiece", 14, 260);
 }
 
-void FishSwimAquarium::OnPointerDrag(const PointerEvent& e) {
+void FishSwimAquarium::OnPointerDrag(const PointerEvent&) {
     isMoving = true;
     dragged_ = true;
     if (aquariumSR) aquariumSR->horizontal = false;
-    if (cg->interactable) DragTo(object(), e.position);
 }
 
 void FishSwimAquarium::OnPointerUp(const PointerEvent&) {

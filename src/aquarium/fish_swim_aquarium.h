@@ -9,6 +9,7 @@
 
 #include "core/reward.h"
 #include "engine/behaviour.h"
+#include "engine/follow_pointer.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
 
@@ -37,6 +38,7 @@ class FishSwimAquarium final : public Behaviour {
 
     CircleCollider* myCollider = nullptr;
     CanvasGroup* cg = nullptr;
+    FollowPointer* follow = nullptr;  // moves the fish while it is held
     Ref<ScrollView> aquariumSR;
     RewardFish* rewardFish = nullptr;
     Image* greenFishImage = nullptr;

@@ -1,8 +1,6 @@
 #include "aquarium/tank_effects.h"
 
-#include "aquarium/aquarium.h"
 #include "engine/engine.h"
-#include "engine/follow_pointer.h"
 #include "engine/particle_burst.h"
 
 namespace wr {
@@ -29,11 +27,6 @@ void Burst(Object& at, const std::string& picture, int count, float speed, float
     burst.size = 48;
     burst.Play();
     holder.StartTask(RemoveAfter(holder, burst.lifetime + 0.1));
-}
-
-void DragTo(Object& o, Vec2 pointer) {
-    o.SetPosition(PointerAtDepthOf(o, pointer));
-    o.localPosition = KeptInTank(o.localPosition);
 }
 
 }  // namespace wr

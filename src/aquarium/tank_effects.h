@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math.h"
 #include "engine/object.h"
 
 namespace wr {
@@ -12,10 +11,6 @@ namespace wr {
 // tank's effects layer (the object's own parts are shown and hidden by its countdown), gone once
 // the burst ends.
 void Burst(Object& at, const std::string& picture, int count, float speed, float gravity = 0);
-
-// Moves a dragged object under the pointer (a screen point) at the depth it is seen at, and keeps
-// it inside the tank.
-void DragTo(Object& o, Vec2 pointer);
 
 // Said when a child taps an egg or a build site whose time is not up yet.
 inline constexpr std::string_view kNotReadyClip = "voice/tank-not-ready";

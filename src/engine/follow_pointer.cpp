@@ -11,7 +11,9 @@ Vec3 PointerAtDepthOf(const Object& object, Vec2 screenPoint) {
 }
 
 void FollowPointer::OnPointerDrag(const PointerEvent& e) {
-    object().SetPosition(PointerAtDepthOf(object(), e.position));
+    Object& o = object();
+    o.SetPosition(PointerAtDepthOf(o, e.position));
+    if (keepWithin) o.localPosition = keepWithin(o.localPosition);
 }
 
 }  // namespace wr

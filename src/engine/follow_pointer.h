@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/behaviour.h"
 
 namespace wr {
@@ -9,6 +11,10 @@ namespace wr {
 // the drags and the release.
 class FollowPointer final : public Behaviour {
   public:
+    // Where the object may go, if anywhere is not right: given the local position under the
+    // pointer, the one it takes (a fish stays in its tank).
+    std::function<Vec3(Vec3)> keepWithin;
+
     void OnPointerDown(const PointerEvent&) override {}  // takes the press
     void OnPointerDrag(const PointerEvent& e) override;
 };
