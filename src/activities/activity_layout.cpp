@@ -40,7 +40,7 @@ Object& PlaceHomeButton(Screen& screen, Activity& activity) {
                         {.name = "LoadPlayerHome",
                          .color = kSand,
                          .picture = "IconHome",
-                         .onClick = [&activity] { activity.LoadPlayerHome(); }},
+                         .onClick = [activity = Ref(&activity)] { activity->LoadPlayerHome(); }},
                         Corner::TopLeft);
 }
 

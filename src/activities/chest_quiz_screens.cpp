@@ -67,7 +67,7 @@ void BuildQuiz(Screen& screen, ChestQuiz& quiz, void (*showChest)(Object&), bool
         sparkle.direction = 90;
         sparkle.spread = 140;
         Button& press = chest.Add<Button>();
-        press.onClick = [&quiz, n] { quiz.ClickedFlashCard(n); };
+        press.onClick = [quiz = Ref(&quiz), n] { quiz->ClickedFlashCard(n); };
 
         // The card is part of the chest: a tap on the word opens the chest below it.
         Object& card = screen.Create("FlashCard" + number, &chest);
@@ -96,7 +96,7 @@ void BuildQuiz(Screen& screen, ChestQuiz& quiz, void (*showChest)(Object&), bool
                        .color = kSea,
                        .picture = "IconSpeaker",
                        .word = "Again",
-                       .onClick = [&quiz] { quiz.ReplayAudio(); }});
+                       .onClick = [quiz = Ref(&quiz)] { quiz->ReplayAudio(); }});
     PlaceCongratsCanvas(screen);
 }
 

@@ -147,7 +147,7 @@ void BuildMatchingShells(Screen& s) {
         shell.localPosition = {at.x, at.y, 0};
         shell.size = grid.cell;
         shell.Add<Image>("ShellClosed");
-        shell.Add<Button>().onClick = [&shells, k] { shells.ClickedFlashCard(k); };
+        shell.Add<Button>().onClick = [shells = Ref(&shells), k] { shells->ClickedFlashCard(k); };
         shell.Add<Animator>();
         DrawnStates& look = shell.Add<DrawnStates>();
         look.states = {{"isClosed", 1, "ShellClosed"}, {"", 0, "ShellOpen"}};

@@ -133,13 +133,13 @@ void BuildMermaid(Screen& s, int characters) {
                            .size = {170, 170},
                            .color = widgets::kSand,
                            .picture = "IconSpeaker",
-                           .onClick = [&ms] { ms.ReplayAudio(); }});
+                           .onClick = [ms = Ref(&ms)] { ms->ReplayAudio(); }});
     widgets::BigButton(s, {.name = "SpellWord",
                            .at = {270, 390},
                            .size = {170, 170},
                            .color = widgets::kSand,
                            .picture = "IconSpell",
-                           .onClick = [&ms] { ms.SpellWord(); }});
+                           .onClick = [ms = Ref(&ms)] { ms->SpellWord(); }});
 
     Object& pearls = s.Create("Pearls");
     for (size_t j = 0; j < layout.areas.size(); ++j) {

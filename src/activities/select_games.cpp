@@ -164,19 +164,20 @@ void BuildSelectFirstGame(Screen& screen) {
     Background(screen, "WaterBackground");
     SelectFirstGame& select = screen.Create("SelectFirstGame").Add<SelectFirstGame>();
     Title(screen, "Pick a game!");
-    Object& flashCards =
-        GameButton(screen, "LoadFishFlashCards", -560, kSea, "Shark", "Shark",
-                   clips::kGameFlashCards, [&select] { select.LoadFishFlashCards(); });
+    Object& flashCards = GameButton(screen, "LoadFishFlashCards", -560, kSea, "Shark", "Shark",
+                                    clips::kGameFlashCards,
+                                    [select = Ref(&select)] { select->LoadFishFlashCards(); });
     // The fish the shark chases, small beside it.
     Object& fish = screen.Create("LoadFishFlashCardsFish", &flashCards);
     fish.localPosition = {150, -10, 0};
     fish.size = {130, 130};
     fish.Add<Image>("FlashCardFish");
     GameButton(screen, "LoadMatchingShells", 0, kSand, "ShellClosed", "Shells",
-               clips::kGameMatchingShells, [&select] { select.LoadMatchingShells(); });
+               clips::kGameMatchingShells,
+               [select = Ref(&select)] { select->LoadMatchingShells(); });
     GameButton(screen, "LoadMermaid", 560, kCoral, "Mermaid", "Mermaid", clips::kGameMermaid,
-               [&select] { select.LoadMermaid(); });
-    HomeButton(screen, [&select] { select.LoadPlayerHome(); });
+               [select = Ref(&select)] { select->LoadMermaid(); });
+    HomeButton(screen, [select = Ref(&select)] { select->LoadPlayerHome(); });
 
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap a picture to play a game with this visit's five words.");
@@ -187,7 +188,7 @@ void BuildSelectSecondGame(Screen& screen) {
     SelectSecondGame& select = screen.Create("SelectSecondGame").Add<SelectSecondGame>();
     Title(screen, "Pick a game!");
     GameButton(screen, "LoadSandSpelling", 0, kSea, "IconSpell", "Sand", clips::kGameSandSpelling,
-               [&select] { select.LoadSandSpelling(); });
+               [select = Ref(&select)] { select->LoadSandSpelling(); });
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap the picture to play.");
 }
@@ -211,10 +212,11 @@ void BuildSelectThirdGame(Screen& screen) {
     SelectThirdGame& select = screen.Create("SelectThirdGame").Add<SelectThirdGame>();
     Title(screen, "Pick a game!");
     GameButton(screen, "LoadTreasureChestQuiz", -300, kSand, "TreasureChestClosed", "Treasure",
-               clips::kGameTreasureChest, [&select] { select.LoadTreasureChestQuiz(); });
+               clips::kGameTreasureChest,
+               [select = Ref(&select)] { select->LoadTreasureChestQuiz(); });
     GameButton(screen, "LoadQuizHidingCrab", 300, kCoral, "Crab", "Crab", clips::kGameHidingCrab,
-               [&select] { select.LoadQuizHidingCrab(); });
-    HomeButton(screen, [&select] { select.LoadPlayerHome(); });
+               [select = Ref(&select)] { select->LoadQuizHidingCrab(); });
+    HomeButton(screen, [select = Ref(&select)] { select->LoadPlayerHome(); });
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap a picture to play a word quiz.");
 }

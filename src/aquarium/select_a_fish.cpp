@@ -44,11 +44,12 @@ void BuildSelectAFish(Screen& s) {
     SelectAFish& select = controller.Add<SelectAFish>();
     select.loadNextScene = "Aquarium";
     for (int i = 0; i < 3; ++i) {
-        Object& button = BigButton(s, {.name = "Button" + std::to_string(i + 1),
-                                       .at = {-560.f + 560 * float(i), -60},
-                                       .size = {460, 460},
-                                       .color = kWhite,
-                                       .onClick = [&select] { select.LoadNextScene(); }});
+        Object& button =
+            BigButton(s, {.name = "Button" + std::to_string(i + 1),
+                          .at = {-560.f + 560 * float(i), -60},
+                          .size = {460, 460},
+                          .color = kWhite,
+                          .onClick = [select = Ref(&select)] { select->LoadNextScene(); }});
         select.buttons[size_t(i)] = &button;
     }
 }

@@ -104,7 +104,7 @@ void BuildParentPortalSelectUser(Screen& s) {
                       .onClick = [chooser = Ref(&chooser), n] { chooser->EditName(n); }});
     }
     ParentPortalGate::Place(
-        s, [&mainCanvas] { mainCanvas.interactable = true; },
+        s, [mainCanvas = Ref(&mainCanvas)] { mainCanvas->interactable = true; },
         [&engine] { engine.LoadScreen("Home"); });
 }
 

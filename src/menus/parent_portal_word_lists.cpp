@@ -504,7 +504,7 @@ void BuildParentPortalWordLists(Screen& s) {
     PlaceAllLists(s, view);
     PlaceStatusPopUp(s, popUp);
     ParentPortalGate::Place(
-        s, [&mainCanvas] { mainCanvas.interactable = true; },
+        s, [mainCanvas = Ref(&mainCanvas)] { mainCanvas->interactable = true; },
         [&engine] { engine.LoadScreen("PlayerHome"); });
 }
 

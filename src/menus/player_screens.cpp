@@ -213,7 +213,7 @@ void BuildEnterName(Screen& screen) {
                  {.name = "QuidGame",
                   .color = kCoral,
                   .picture = "IconQuit",
-                  .onClick = [&exit] { AskToStop(exit); }},
+                  .onClick = [exit = Ref(&exit)] { AskToStop(*exit); }},
                  Corner::TopRight);
     exit.object().SetAsLastSibling();
 }
@@ -343,7 +343,7 @@ void BuildPlayerHome(Screen& screen) {
          "IconQuit",
          "Stop",
          menu_clips::kStop,
-         [&exit] { AskToStop(exit); }},
+         [exit = Ref(&exit)] { AskToStop(*exit); }},
     };
     for (const auto& b : buttons)
         BigButton(screen, {.name = b.name,
