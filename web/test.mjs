@@ -1,6 +1,7 @@
 // Plays the web build in headless Chromium as a family would on a first start: the tap to start,
-// the title screens, naming a player, the Back key, and the save after a reload. Compares the
-// player's home screen with the desktop program's picture of it.
+// the title screens, naming a player, the Back key, the save after a reload, and a grown-up's
+// export arriving as a download. Compares the player's home screen with the desktop program's
+// picture of it.
 // Usage: node test.mjs SITE-FOLDER DESKTOP-SCREENSHOT.png OUTPUT-FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -26,7 +27,9 @@ function check(condition, what) {
   if (!condition) throw new Error(what);
 }
 const screen = () => browser.evaluate('UTF8ToString(Module._wordreef_screen())');
-const textOf = (name) => browser.evaluate(`UTF8ToString(Module.ccall('wordreef_text', 'number', ['string'], ['${name}']))`);
+// What the named object shows, as an expression for the page.
+const textIn = (name) => `UTF8ToString(Module.ccall('wordreef_text', 'number', ['string'], ['${name}']))`;
+const textOf = (name) => browser.evaluate(textIn(name));
 const onScreen = (name, seconds = 10) =>
   browser.until(`UTF8ToString(Module._wordreef_screen()) === '${name}'`, seconds, `the screen ${name}`);
 async function where(name) {
@@ -91,6 +94,31 @@ try {
   await onScreen('PlayerHome');
   await browser.evaluate('history.back()');  // the browser's back button is the game's Back key
   await onScreen('Home');
+
+  // A grown-up's export of the word scores arrives as a download.
+  const downloads = path.join(out, 'downloads');
+  fs.rmSync(downloads, { recursive: true, force: true });
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await touch('ParentPortal');
+  await onScreen('ParentPortalSelectUser');
+  const question = await browser.until(textIn('ParentalGateQuestion'), 5, 'the parental gate');
+  for (const digit of String(numberOf(question.replace('Please enter the number ', ''))))
+    await touch(`ParentalGateKey${digit}`);
+  await touch('CheckMemorySlot2');
+  await onScreen('ParentPortalWordLists');
+  await touch('ExportProgress');
+  const saved = await browser.until(
+    `${textIn('exportText')}.startsWith('Saved to ') && ${textIn('exportText')}`, 5, 'the export');
+  const name = saved.replace('Saved to Downloads/', '');
+  const file = path.join(downloads, name);
+  for (let waited = 0; !fs.existsSync(file); waited += 100) {
+    check(waited < 10000, `no download ${name} arrived (the page said "${saved}")`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  const rows = fs.readFileSync(file, 'utf8').trim().split('\n');
+  check(rows[1] === 'list,word,status' && rows.length === 332 && rows[2].startsWith('1,'),
+    `the download ${name} holds ${rows.length} lines, beginning "${rows.slice(0, 3).join(' / ')}"`);
+  console.log(`the export arrived as the download ${name}`);
   check(problems.length === 0, `the page reported:\n${problems.join('\n')}`);
   console.log('web test passed');
 } catch (error) {
@@ -102,6 +130,19 @@ try {
   server.close();
 }
 process.exit(status);
+
+// The number the parental gate asks for, written in words ("forty-seven").
+function numberOf(words) {
+  const small = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine',
+    'ten', 'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen',
+    'eighteen', 'nineteen'];
+  const tens = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+  const [first, second] = words.split('-');
+  const n = small.includes(first) ? small.indexOf(first) : 10 * tens.indexOf(first);
+  const number = n + (second ? small.indexOf(second) : 0);
+  check(words && number >= 10, `the parental gate asks for "${words}"`);
+  return number;
+}
 
 // The share of pixels whose colour differs clearly between two pictures of the same size.
 function compare(a, b) {

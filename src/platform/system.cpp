@@ -1,6 +1,9 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,6 +13,39 @@
 #include <string>
 
 namespace wr {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+
+// The browser saves it where it keeps downloads (asking first, if it is set to).
+// clang-format off
+EM_JS(void, OfferDownload, (const char* name, const uint8_t* bytes, int size), {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)]));
+    link.download = UTF8ToString(name);
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+});
+// clang-format on
+
+// A page has no documents folder: each file written for a parent is offered as a download.
+class Downloads final : public DataFolder {
+  public:
+    std::string Path() const override { return "Downloads"; }
+    bool Exists(std::string_view) const override { return false; }
+    std::optional<Bytes> Read(std::string_view) const override { return {}; }
+    void Write(std::string_view name, std::span<const uint8_t> bytes) override {
+        OfferDownload(std::string(name).c_str(), bytes.data(), int(bytes.size()));
+    }
+    void Append(std::string_view name, std::string_view) override {
+        throw DataFolderError("a download cannot be added to: " + std::string(name));
+    }
+    bool Delete(std::string_view) override { return false; }
+    bool Rename(std::string_view, std::string_view) override { return false; }
+};
+
+}  // namespace
+#endif
 
 DevicePlatform SdlSystem::Platform() const {
     const char* name = SDL_GetPlatform();
@@ -46,6 +82,9 @@ std::optional<std::filesystem::path> DocumentsFolderIn(std::string_view userDirs
 DataFolder* SdlSystem::Documents() {
     if (!documentsLooked_) {
         documentsLooked_ = true;
+#ifdef __EMSCRIPTEN__
+        documents_ = std::make_unique<Downloads>();
+#else
         const char* home = std::getenv("HOME");
         const char* config = std::getenv("XDG_CONFIG_HOME");
         if (home && *home) {
@@ -57,10 +96,11 @@ DataFolder* SdlSystem::Documents() {
             std::error_code ec;
             if (auto folder = DocumentsFolderIn(text, home);
                 folder && std::filesystem::is_directory(*folder, ec))
-                documents_.emplace(*folder);
+                documents_ = std::make_unique<FileDataFolder>(*folder);
         }
+#endif
     }
-    return documents_ ? &*documents_ : nullptr;
+    return documents_.get();
 }
 
 void SdlSystem::Quit() {

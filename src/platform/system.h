@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace wr {
 enum class DevicePlatform { Android, IPhone, Other };
 
 // What the game asks of the operating system: which kind of device, store links, quitting, and
-// the desktop's documents folder.
+// the desktop's documents folder (in the browser: its downloads).
 class System {
   public:
     virtual ~System() = default;
@@ -31,7 +32,7 @@ class SdlSystem final : public System {
     DataFolder* Documents() override;
 
   private:
-    std::optional<FileDataFolder> documents_;
+    std::unique_ptr<DataFolder> documents_;
     bool documentsLooked_ = false;
 };
 
