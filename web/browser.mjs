@@ -6,7 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 export class Browser {
-  static async launch({ width, height }) {
+  // A window of `width` by `height` page pixels, each `scale` pixels of the screen wide.
+  static async launch({ width, height, scale = 1 }) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wordreef-chromium-'));
     const args = ['--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`,
       '--no-first-run', '--mute-audio', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -20,7 +21,7 @@ export class Browser {
       { targetId: page.targetId, flatten: true });
     browser.session = sessionId;
     await browser.page('Emulation.setDeviceMetricsOverride',
-      { width, height, deviceScaleFactor: 1, mobile: false });
+      { width, height, deviceScaleFactor: scale, mobile: false });
     await browser.page('Runtime.enable');
     await browser.page('Page.enable');
     return browser;

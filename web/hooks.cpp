@@ -1,6 +1,7 @@
 #include "hooks.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <string>
 
@@ -77,8 +78,10 @@ EMSCRIPTEN_KEEPALIVE const char* wordreef_locate(const char* name) {
     wr::answer.clear();
     if (wr::Object* o = wr::page->Find(name)) {
         const wr::Camera& camera = wr::page->engine().camera();
-        const wr::Vec3 s = camera.WorldToScreen(o->position());
-        wr::answer = std::to_string(s.x) + " " + std::to_string(camera.outputHeight() - s.y);
+        const wr::Vec3 s = camera.WorldToScreen(o->position());  // in the canvas's pixels
+        const double perPagePixel = emscripten_get_device_pixel_ratio();
+        wr::answer = std::to_string(s.x / perPagePixel) + " " +
+                     std::to_string((camera.outputHeight() - s.y) / perPagePixel);
     }
     return wr::answer.c_str();
 }

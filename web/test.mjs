@@ -10,11 +10,13 @@ import { decodePng } from './png.mjs';
 import { serve } from './serve.mjs';
 
 const [site, desktopShot, out] = process.argv.slice(2);
-const width = 1920, height = 1080;  // the desktop screenshot's size, one pixel per design unit
+// A tablet's high-density screen: two pixels a page pixel, which makes the desktop screenshot's
+// size, one pixel per design unit.
+const width = 960, height = 540, scale = 2;
 fs.mkdirSync(out, { recursive: true });
 
 const server = await serve(site, 0);
-const browser = await Browser.launch({ width, height });
+const browser = await Browser.launch({ width, height, scale });
 const problems = [];
 browser.on((method, params) => {
   if (method === 'Runtime.exceptionThrown')

@@ -31,11 +31,10 @@ namespace wr {
 namespace {
 
 constexpr int kHeadlessFrames = 60;  // a headless run without a script shows one second
-#ifdef __EMSCRIPTEN__
-// The page sizes the canvas in page pixels, the unit the pointer's positions come in.
-constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE;
-#else
+// Drawn in the screen's own pixels, also where a point of the window is two or more of them (a
+// tablet's browser): the page gives the canvas its size in points.
 constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifndef __EMSCRIPTEN__
 constexpr Uint64 kFrameMilliseconds = 16;  // a little under a 60th of a second
 #endif
 

@@ -22,8 +22,13 @@ struct Touch {
 // (or directly by the test harness) between frames; read by the controllers during the frame.
 class Input {
   public:
-    // The window's drawable size in pixels, to turn SDL's top-left coordinates into ours.
-    void SetScreenSize(int width, int height) { width_ = width, height_ = height; }
+    // The window's drawable size in pixels, to turn SDL's top-left coordinates into ours, and
+    // the pixels a point of the window's own size takes: SDL gives the mouse in points, which on
+    // a high-density screen (a tablet's browser, a retina display) are two pixels or more.
+    void SetScreenSize(int width, int height, Vec2 pixelsPerPoint = {1, 1}) {
+        width_ = width, height_ = height;
+        pixelsPerPoint_ = pixelsPerPoint;
+    }
     void HandleEvent(const SDL_Event& event);
 
     void PointerDown(int64_t finger, Vec2 position);
@@ -60,10 +65,13 @@ class Input {
         bool ended = false;
         bool endReported = false;
     };
-    Vec2 FromSdl(int x, int y) const { return {float(x), float(height_ - y)}; }
+    Vec2 FromSdl(int x, int y) const {
+        return {float(x) * pixelsPerPoint_.x, float(height_) - float(y) * pixelsPerPoint_.y};
+    }
     Finger* FindFinger(int64_t id);
 
     int width_ = 1920, height_ = 1080;
+    Vec2 pixelsPerPoint_{1, 1};
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     Vec2 pointerPosition_, pointerDelta_;

@@ -127,7 +127,13 @@ void Renderer::DrawScene(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     engine.camera().SetOutputSize(w, h);
-    engine.input().SetScreenSize(w, h);
+    Vec2 pixelsPerPoint{1, 1};
+    int pointsWide = 0, pointsHigh = 0;
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
+        SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    if (pointsWide > 0 && pointsHigh > 0)
+        pixelsPerPoint = {float(w) / pointsWide, float(h) / pointsHigh};
+    engine.input().SetScreenSize(w, h, pixelsPerPoint);
 
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(renderer_);

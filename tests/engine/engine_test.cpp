@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/behaviour.h"
+#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
 #include "engine_fixture.h"
@@ -218,6 +219,31 @@ TEST_F(EngineTest, TouchPhasesFollowTheFinger) {
                                                TouchPhase::Stationary, TouchPhase::Ended}));
     Frames(1);
     EXPECT_EQ(engine.input().touchCount(), 0);
+}
+
+// SDL gives the mouse in the window's points, from the top left, and a finger as a share of the
+// window; on a screen of two pixels a point both land on the pixel under them.
+TEST_F(EngineTest, MouseAndFingerLandOnThePixelUnderThemOnAHighDensityScreen) {
+    Input input;
+    input.SetScreenSize(1920, 1080, {2, 2});
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 100;
+    press.button.y = 50;
+    input.HandleEvent(press);
+    input.BeginFrame();
+    EXPECT_EQ(input.pointerPosition(), (Vec2{200, 980}));
+
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.5f;
+    input.HandleEvent(finger);
+    input.BeginFrame();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touches()[1].position, (Vec2{480, 540}));
 }
 
 TEST_F(EngineTest, TextFieldsEditWholeCharactersWithinTheirLimit) {
