@@ -84,6 +84,15 @@ Object& CornerButton(Screen& screen, ButtonDef def, Corner corner, int step) {
     return BigButton(screen, std::move(def));
 }
 
+Object& RepeatButton(Screen& screen, std::function<void()> speak) {
+    return CornerButton(screen,
+                        {.name = "RepeatDirections",
+                         .color = kSand,
+                         .picture = "IconSpeaker",
+                         .onClick = std::move(speak)},
+                        Corner::TopLeft, 1);
+}
+
 Object& Label(Screen& screen, LabelDef def) {
     Object& label = screen.Create(def.name, def.parent);
     label.localPosition = {def.at.x, def.at.y, 0};

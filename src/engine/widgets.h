@@ -73,6 +73,11 @@ Object& BigButton(Screen& screen, ButtonDef def);
 // A button in a corner (AtCorner) at the corner buttons' size, with a picture and no word.
 Object& CornerButton(Screen& screen, ButtonDef def, Corner corner, int step = 0);
 
+// The speaker beside the way out at the top left, in one place on every screen where a child
+// acts: a child who cannot read taps it to hear what to do again. `speak` says the screen's
+// directions (and, in an activity, the current word).
+Object& RepeatButton(Screen& screen, std::function<void()> speak);
+
 struct LabelDef {
     std::string name{};
     Object* parent = nullptr;
