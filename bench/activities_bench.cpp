@@ -3,7 +3,7 @@
 // (FlashCardsFrame).
 #include <benchmark/benchmark.h>
 
-#include "activities/activity_screens.h"
+#include "activities/frame/activity_screens.h"
 #include "core/game_manager.h"
 #include "engine/harness.h"
 

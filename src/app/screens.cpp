@@ -1,9 +1,9 @@
 #include "app/screens.h"
 
-#include "activities/activity_screens.h"
-#include "activities/chest_quiz_screens.h"
-#include "activities/matching_shells.h"
-#include "activities/mermaid_layout.h"
+#include "activities/frame/activity_screens.h"
+#include "activities/matching_shells/matching_shells.h"
+#include "activities/mermaid/mermaid_layout.h"
+#include "activities/quizzes/chest_quiz_screens.h"
 #include "aquarium/aquarium.h"
 #include "engine/screen.h"
 #include "menus/menu_screens.h"

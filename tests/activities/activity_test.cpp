@@ -1,9 +1,9 @@
-#include "activities/activity.h"
+#include "activities/frame/activity.h"
 
 #include <gtest/gtest.h>
 
-#include "activities/activity_components.h"
-#include "activities/activity_layout.h"
+#include "activities/frame/activity_components.h"
+#include "activities/frame/activity_layout.h"
 #include "activity_fixture.h"
 #include "engine/clips.h"
 

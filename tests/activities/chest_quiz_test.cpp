@@ -1,4 +1,4 @@
-#include "activities/chest_quiz.h"
+#include "activities/quizzes/chest_quiz.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "activities/chest_quiz_screens.h"
+#include "activities/quizzes/chest_quiz_screens.h"
 #include "activity_fixture.h"
 #include "engine/clips.h"
 

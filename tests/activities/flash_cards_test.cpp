@@ -1,9 +1,9 @@
-#include "activities/flash_cards.h"
+#include "activities/flash_cards/flash_cards.h"
 
 #include <gtest/gtest.h>
 
-#include "activities/activity_screens.h"
-#include "activities/waypoint_mover.h"
+#include "activities/frame/activity_screens.h"
+#include "activities/frame/waypoint_mover.h"
 #include "activity_fixture.h"
 #include "engine/clips.h"
 #include "engine/engine_fixture.h"

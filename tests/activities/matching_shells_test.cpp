@@ -1,4 +1,4 @@
-#include "activities/matching_shells.h"
+#include "activities/matching_shells/matching_shells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "activities/mermaid_spelling.h"
+#include "activities/mermaid/mermaid_spelling.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "activities/mermaid_layout.h"
-#include "activities/select_games.h"
+#include "activities/frame/select_games.h"
+#include "activities/mermaid/mermaid_layout.h"
 #include "activity_fixture.h"
 #include "engine/clips.h"
 

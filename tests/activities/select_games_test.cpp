@@ -1,11 +1,11 @@
-#include "activities/select_games.h"
+#include "activities/frame/select_games.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "activities/activity_clips.h"
-#include "activities/activity_screens.h"
+#include "activities/frame/activity_clips.h"
+#include "activities/frame/activity_screens.h"
 #include "activity_fixture.h"
 
 namespace wr {

@@ -2,10 +2,10 @@
 // a pearl, a shell or a chest that can no longer be reached.
 #include <gtest/gtest.h>
 
-#include "activities/chest_quiz.h"
-#include "activities/matching_shells.h"
-#include "activities/mermaid_spelling.h"
-#include "activities/select_games.h"
+#include "activities/frame/select_games.h"
+#include "activities/matching_shells/matching_shells.h"
+#include "activities/mermaid/mermaid_spelling.h"
+#include "activities/quizzes/chest_quiz.h"
 #include "fault_fixture.h"
 
 namespace wr {

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "activities/select_games.h"
+#include "activities/frame/select_games.h"
 #include "fault_fixture.h"
 
 namespace wr {

@@ -11,7 +11,7 @@
 #include <random>
 #include <sstream>
 
-#include "activities/select_games.h"
+#include "activities/frame/select_games.h"
 #include "fault_fixture.h"
 
 namespace wr {

@@ -2,7 +2,7 @@
 // folder that is full or read-only during a game and a purchase.
 #include <gtest/gtest.h>
 
-#include "activities/chest_quiz.h"
+#include "activities/quizzes/chest_quiz.h"
 #include "aquarium/aquarium.h"
 #include "fault_fixture.h"
 

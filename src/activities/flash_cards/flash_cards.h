@@ -4,8 +4,8 @@
 // leads to the treasure-chest quiz.
 #include <string>
 
-#include "activities/activity.h"
-#include "activities/activity_components.h"
+#include "activities/frame/activity.h"
+#include "activities/frame/activity_components.h"
 #include "engine/physics.h"
 #include "engine/screen.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "activities/activity.h"
-#include "activities/waypoint_mover.h"
+#include "activities/frame/activity.h"
+#include "activities/frame/waypoint_mover.h"
 #include "engine/follow_pointer.h"
 #include "engine/physics.h"
 

@@ -1,6 +1,6 @@
-#include "activities/matching_shells.h"
+#include "activities/matching_shells/matching_shells.h"
 
-#include "activities/activity_layout.h"
+#include "activities/frame/activity_layout.h"
 #include "core/game_manager.h"
 #include "engine/drawn_states.h"
 #include "engine/engine.h"

@@ -1,7 +1,7 @@
-#include "activities/activity_screens.h"
+#include "activities/frame/activity_screens.h"
 
-#include "activities/flash_cards.h"
-#include "activities/select_games.h"
+#include "activities/flash_cards/flash_cards.h"
+#include "activities/frame/select_games.h"
 #include "menus/menu_screens.h"
 
 namespace wr {

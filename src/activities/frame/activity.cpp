@@ -1,6 +1,6 @@
-#include "activities/activity.h"
+#include "activities/frame/activity.h"
 
-#include "activities/activity_components.h"
+#include "activities/frame/activity_components.h"
 #include "aquarium/timer.h"
 #include "core/game_error.h"
 #include "core/game_manager.h"

@@ -1,9 +1,9 @@
-#include "activities/activity_components.h"
+#include "activities/frame/activity_components.h"
 
 #include <string>
 
-#include "activities/activity.h"
-#include "activities/flash_cards.h"
+#include "activities/flash_cards/flash_cards.h"
+#include "activities/frame/activity.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"

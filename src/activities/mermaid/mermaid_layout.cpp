@@ -1,11 +1,11 @@
-#include "activities/mermaid_layout.h"
+#include "activities/mermaid/mermaid_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "activities/activity_layout.h"
-#include "activities/mermaid_spelling.h"
+#include "activities/frame/activity_layout.h"
+#include "activities/mermaid/mermaid_spelling.h"
 #include "engine/engine.h"
 #include "engine/particle_burst.h"
 #include "engine/ui.h"

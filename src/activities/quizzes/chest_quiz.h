@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "activities/activity.h"
+#include "activities/frame/activity.h"
 
 namespace wr {
 

@@ -1,4 +1,4 @@
-#include "activities/waypoint_mover.h"
+#include "activities/frame/waypoint_mover.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "activities/flash_cards.h"
+#include "activities/flash_cards/flash_cards.h"
 
-#include "activities/activity_layout.h"
-#include "activities/waypoint_mover.h"
+#include "activities/frame/activity_layout.h"
+#include "activities/frame/waypoint_mover.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/particle_burst.h"

@@ -1,6 +1,6 @@
-#include "activities/chest_quiz.h"
+#include "activities/quizzes/chest_quiz.h"
 
-#include "activities/activity_components.h"
+#include "activities/frame/activity_components.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"  // Ref<T>'s members
 #include "engine/screen.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "activities/activity.h"
+#include "activities/frame/activity.h"
 #include "engine/screen.h"
 
 namespace wr {

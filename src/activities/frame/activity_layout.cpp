@@ -1,10 +1,10 @@
-#include "activities/activity_layout.h"
+#include "activities/frame/activity_layout.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "activities/activity.h"
-#include "activities/activity_components.h"
+#include "activities/frame/activity.h"
+#include "activities/frame/activity_components.h"
 #include "engine/drawn_states.h"
 #include "engine/engine.h"
 #include "engine/particle_burst.h"

@@ -1,7 +1,7 @@
-#include "activities/chest_quiz_screens.h"
+#include "activities/quizzes/chest_quiz_screens.h"
 
-#include "activities/activity_layout.h"
-#include "activities/chest_quiz.h"
+#include "activities/frame/activity_layout.h"
+#include "activities/quizzes/chest_quiz.h"
 #include "engine/clips.h"
 #include "engine/drawn_states.h"
 #include "engine/particle_burst.h"

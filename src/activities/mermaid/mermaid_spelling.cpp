@@ -1,6 +1,6 @@
-#include "activities/mermaid_spelling.h"
+#include "activities/mermaid/mermaid_spelling.h"
 
-#include "activities/select_games.h"
+#include "activities/frame/select_games.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"

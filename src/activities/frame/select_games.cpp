@@ -1,7 +1,7 @@
-#include "activities/select_games.h"
+#include "activities/frame/select_games.h"
 
-#include "activities/activity.h"
-#include "activities/activity_clips.h"
+#include "activities/frame/activity.h"
+#include "activities/frame/activity_clips.h"
 #include "core/game_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
