@@ -140,11 +140,6 @@ class Program final : public Driver {
     bool presented_ = false;
 };
 
-void WriteSoundLog(const Audio& audio, const std::string& path) {
-    std::ofstream out(path);
-    for (const auto& p : audio.played()) out << p.time << ' ' << p.id << '\n';
-}
-
 int Run(const Options& o) {
     const auto started = std::chrono::steady_clock::now();
     if (o.printAssetDir) {
@@ -203,6 +198,7 @@ int Run(const Options& o) {
         ScreenRegistry registry;
         RegisterScreens(registry);
         Audio audio(clock, log, AssetDir(), !o.headless);
+        if (!o.script.empty() || !o.soundLog.empty()) audio.Record();
         Engine engine({clock, random, log, folder, analytics, sdlSystem}, audio, registry);
         GameManager manager(engine.platform());  // outlives every screen
         manager.Awake();
@@ -243,7 +239,10 @@ int Run(const Options& o) {
 #endif
         }
         if (!o.screenshot.empty() && !program.Screenshot(o.screenshot)) status = 1;
-        if (!o.soundLog.empty()) WriteSoundLog(audio, o.soundLog);
+        if (!o.soundLog.empty()) {
+            std::ofstream soundLog(o.soundLog);
+            audio.WriteLog(soundLog);
+        }
     }
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);

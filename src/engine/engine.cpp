@@ -123,7 +123,8 @@ void Engine::ApplyLoad() {
     for (int hops = 0; loadPending_ && hops < 8; ++hops) {
         loadPending_ = false;
         if (hops == 0 && onScreenEnding && !screen_->name().empty()) onScreenEnding();
-        screen_.reset();  // the old screen ends with its objects and timed steps
+        screen_.reset();  // the old screen ends with its objects, timed steps and voice
+        audio_.EndScreen();
         Build(pendingLoad_);
     }
     loadPending_ = false;
@@ -150,6 +151,7 @@ void Engine::Frame() {
     ++frame_;
     deltaTime_ = std::min(clock().FrameSeconds(), kMaxFrameSeconds);
     time_ = clock().SecondsSinceStart();
+    audio_.Update();
     input_.BeginFrame();
     // New controllers start before they meet anything: contacts and presses come after Start.
     RunBehaviours(*persistent_, false);

@@ -33,6 +33,7 @@ HeadlessVideo::~HeadlessVideo() {
 HeadlessServices::HeadlessServices()
     : audio(clock, log, AssetDir(), false),
       headlessEngine(Services{clock, random, log, dataFolder, analytics, system}, audio, registry) {
+    audio.Record();
 }
 
 Harness::Harness(const std::function<void(ScreenRegistry&)>& registerScreens)

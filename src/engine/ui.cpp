@@ -70,7 +70,7 @@ void Button::OnPointerUp(const PointerEvent& e) {
     pressed_ = false;
     if (!IsInteractable() || !onClick) return;
     if (!IsWithin(engine().ObjectAt(e.position), object())) return;  // slid off before letting go
-    if (!clickClip.empty()) engine().audio().Play(clickClip);
+    engine().audio().PlayButtonWord(clickClip);
     const auto click = onClick;  // the handler may replace onClick
     click();
 }

@@ -50,7 +50,9 @@ class Button final : public Behaviour {
   public:
     bool interactable = true;
     std::function<void()> onClick;
-    std::string clickClip;  // played as the button is pressed; none when empty
+    // Played as the button is pressed, none when empty; a voice clip is its word, which what it
+    // opens waits for.
+    std::string clickClip;
     bool IsInteractable() const;
     // From the press to the release: the button is drawn darker meanwhile.
     bool pressed() const;

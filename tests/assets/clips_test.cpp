@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/audio.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+
 namespace wr::clips {
 namespace {
 
@@ -74,6 +78,20 @@ TEST_F(AssetFolder, EveryClipIsThereAndAudible) {
             EXPECT_LT(d.tailSilence, 0.15) << id;
         }
     }
+}
+
+// The game knows when a clip ends without decoding it: from the file, as long as it sounds.
+TEST_F(AssetFolder, EveryClipsLengthIsTheLengthItSoundsFor) {
+    FakeClock clock;
+    CapturingLog log;
+    Audio audio(clock, log, Dir(), false);
+    for (const std::string& id : AllClipIds()) {
+        Decoded d;
+        ASSERT_TRUE(Decode(id, d)) << id;
+        EXPECT_NEAR(audio.Length(id), d.seconds, 0.001) << id;
+    }
+    EXPECT_EQ(audio.Length("voice/no-such-clip"), 0);
+    EXPECT_EQ(log.lines, std::vector<std::string>{"Sound clip not found: voice/no-such-clip"});
 }
 
 TEST_F(AssetFolder, DirectionsEndBeforeTheScreenSpeaksAgain) {

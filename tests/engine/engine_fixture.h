@@ -8,9 +8,15 @@ namespace wr {
 
 // An engine without a window: logic, physics and timed steps at 60 frames a second.
 struct EngineFixture : ::testing::Test {
+    // Sound clips are looked for in `assetDir`; the default has none.
+    explicit EngineFixture(std::string assetDir = "/nonexistent")
+        : audio{fake.clock, fake.log, std::move(assetDir), false} {
+        audio.Record();
+    }
+
     FakePlatform fake;
     ScreenRegistry registry;
-    Audio audio{fake.clock, fake.log, "/nonexistent", false};
+    Audio audio;
     Engine engine{{fake.clock, fake.random, fake.log, fake.dataFolder, fake.analytics, fake.system},
                   audio,
                   registry};
