@@ -139,6 +139,8 @@ std::string Run(Driver& d, const std::string& command, std::istringstream& in, b
             since += " " + played[i].id;
         }
         return "not played; since the last check:" + (since.empty() ? " nothing" : since);
+    } else if (command == "expect-no-voice-overlap") {
+        return VoiceOverlap(d.engine().audio().played());
     } else if (command == "back") {
         d.Back();
     } else if (command == "type") {
