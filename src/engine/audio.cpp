@@ -132,7 +132,7 @@ void Audio::Start(std::string_view id, bool buttonWord) {
     const double now = clock_.SecondsSinceStart();
     const bool voice = IsVoice(id);
     if (voice) {
-        StopVoice();
+        StopVoice(now);
         voiceEnd_ = now + clip.length;
         voiceRecord_ = played_.size();
         buttonWord_ = buttonWord;
@@ -141,9 +141,8 @@ void Audio::Start(std::string_view id, bool buttonWord) {
     if (open_ && clip.chunk) Mix_PlayChannel(voice ? kVoiceChannel : -1, clip.chunk, 0);
 }
 
-void Audio::StopVoice() {
+void Audio::StopVoice(double now) {
     waiting_.clear();
-    const double now = clock_.SecondsSinceStart();
     if (now >= voiceEnd_) return;
     voiceEnd_ = now;
     if (record_) played_[voiceRecord_].end = now;
@@ -166,7 +165,7 @@ void Audio::EndScreen() {
     if (WordSpeaking())
         waiting_.clear();
     else
-        StopVoice();
+        StopVoice(clock_.SecondsSinceStart());
 }
 
 void Audio::Update() {

@@ -70,7 +70,7 @@ class Audio {
     };
     const Clip& Load(std::string_view id);
     void Start(std::string_view id, bool buttonWord);
-    void StopVoice();
+    void StopVoice(double now);
     bool WordSpeaking() const;
 
     const Clock& clock_;

@@ -188,6 +188,25 @@ TEST_F(AudioTest, WithoutARecordNothingIsKeptAndTheVoiceStillSpeaksOneAtATime) {
     EXPECT_TRUE(game.Speaking());
 }
 
+// The system clock runs on between two readings within a frame.
+struct RunningClock final : Clock {
+    mutable double seconds = 0;
+    DateTime Now() const override { return {}; }
+    double SecondsSinceStart() const override { return seconds += 1e-6; }
+    float FrameSeconds() const override { return 0; }
+};
+
+TEST_F(AudioTest, OnARunningClockAVoiceStopsNoLaterThanTheNextStarts) {
+    RunningClock running;
+    Audio game(running, fake.log, WORDREEF_ASSET_DIR, false);
+    game.Record();
+    game.Play(kDirections);
+    game.Play(kWord);
+    game.PlayButtonWord(kButtonWord);
+    game.PlayButtonWord(kOtherButtonWord);
+    EXPECT_EQ(VoiceOverlap(game.played()), "");
+}
+
 TEST(VoiceOverlapTest, FindsTwoVoicesThatSoundTogetherAndIgnoresEffects) {
     struct Case {
         const char* name;
