@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-// The ids of the game's sound clips: <asset dir>/<id>.ogg, made by tools/voice at build time.
+// The ids of the game's sound clips: <asset dir>/<id>.ogg, made by tools/voice at build time. Ids
+// under "voice/" are spoken, one at a time on the voice channel (Audio); "sfx/" ids are effects.
 namespace wr::clips {
 
 // Directions, each shorter than the wait that follows it on its screen.
