@@ -34,24 +34,27 @@ const FishClassInfo& InfoOf(FishClass c);
 std::optional<FishClass> FishClassNamed(std::string_view className);
 
 // One fish species: its four names (its whole life), its record values and how it looks and
-// swims in the tank.
+// swims in the tank. Rows set what differs from the defaults.
 struct Species {
-    std::string_view name;  // grown: "Green Fish"
-    std::string_view egg;   // "Green Fish Egg"
-    std::string_view eggDone;
-    std::string_view hungry;
-    FishClass fishClass;
-    Setting cost;                   // stored in the record, whatever the entry's price
-    Setting minutes;                // time to hatch
-    std::string_view grownPicture;  // placing: "GreenFishLevel1"
-    std::string_view hatchPicture;  // hatching: the fish's own sprite field, "GreenFishI"
-    std::string_view eggPicture;    // "Egg1"
-    int32_t upDownRange;
-    int32_t moveSpeed;
-    std::optional<float> horizontalAllowed;  // kept from the fish's set-up when absent
-    std::optional<Vec2> grownSize;           // kept from the template when absent
-    bool eggHasGrownSize;                    // the green fish's egg is drawn at its size too
-    float hatchScale;                        // local scale x and y given on hatching
+    std::string_view name{};     // grown: "Green Fish"
+    std::string_view egg{};      // "Green Fish Egg": growing
+    std::string_view eggDone{};  // "Green Fish Egg Done": ready to hatch at a tap
+    std::string_view hungry{};   // "Green Fish Hungry"
+    FishClass fishClass = FishClass::Common;
+    Setting cost{};                   // coins, stored in the record whatever the entry's price
+    Setting minutes{};                // time to hatch, in minutes
+    std::string_view grownPicture{};  // placing: "GreenFishLevel1"
+    std::string_view hatchPicture{};  // hatching: the fish's own sprite field, "GreenFishI"
+    std::string_view eggPicture{};    // "Egg1"; "Egg1Cracked" once it is ready
+    int32_t upDownRange = 100;        // swim steps of one up-and-down cycle
+    int32_t moveSpeed = 50;           // tank units a second, sideways
+    std::optional<float> horizontalAllowed{};  // share of moveSpeed; the fish's own when absent
+    std::optional<Vec2> grownSize{};           // design units; the template's when absent
+    bool eggHasGrownSize = false;              // the egg is drawn at grownSize too
+    float hatchScale = 1;                      // local scale x and y given on hatching
+    // Where the hungry thought bubble sits on the fish, in its local units; the template's
+    // place when absent (a jellyfish wears it above its bell).
+    std::optional<Vec3> hungryBubbleAt{};
 };
 // The ten species in the order every name test tries them.
 const std::array<Species, 10>& AllSpecies();
@@ -61,24 +64,25 @@ const Species* SpeciesOfAnyName(std::string_view rewardName);
 
 enum class Family { RandomClass, Species, Decoration, Food };
 
-// One entry of the shop panel and its buy operation.
+// One entry of the shop panel and its buy operation. Rows set what differs from the defaults.
 struct ShopEntry {
-    std::string_view operation;  // "BuyCommonFish"; also the name of its button
-    std::string_view prefix;     // panel fields: prefix + Lock, Info, Button, Cost
-    Family family;
-    Setting price;
-    Setting minutes;                          // decorations: time to build; others: none
-    std::string_view counter;                 // "numCommonFish", "numDecorCoral", "numFishFood"
-    std::string_view limit;                   // a fish class's or "maxFishFood"; decorations: none
-    int32_t unlock;                           // lists passed it needs; 0 for always
-    std::array<std::string_view, 2> creates;  // species drawn 1 and 2, one species, or the
-                                              // decoration's purchase name
-    std::string_view finished;  // a decoration's finished name; empty if it has no finished form
+    std::string_view operation{};  // "BuyCommonFish"; also the name of its button
+    std::string_view prefix{};     // panel fields: prefix + Lock, Info, Button, Cost
+    Family family = Family::Decoration;
+    Setting price{};             // coins
+    Setting minutes{};           // decorations: time to build, in minutes; others: none
+    std::string_view counter{};  // "numCommonFish", "numDecorCoral", "numFishFood"
+    std::string_view limit{};    // a fish class's or "maxFishFood"; decorations: none
+    int32_t unlock = 0;          // word lists passed it needs; 0 for always
+    // The species drawn as 1 and 2 (a random class), the one species, or the decoration's
+    // purchase name ("Decor Coral Build").
+    std::array<std::string_view, 2> creates{};
+    std::string_view finished{};  // a decoration's finished name; empty if it has no finished form
     // A decoration's finished sprite, given when the player finishes it; for one with no
     // finished form, the picture it is drawn with once its time is up. Fish: none.
-    std::string_view finishedPicture;
-    std::string_view picture;    // what the panel shows
-    std::string_view infoLabel;  // the info label's name where it is not prefix + "Info"
+    std::string_view finishedPicture{};
+    std::string_view picture{};    // what the panel shows; none for a random class
+    std::string_view infoLabel{};  // the info label's name where it is not prefix + "Info"
 
     std::string InfoName() const;
     std::string LockName() const { return std::string(prefix) + "Lock"; }
