@@ -42,14 +42,11 @@ void ResetRotation(Object& o) {
     });
 }
 
-// The second picture of a fish copy, in tree order: its thought bubble.
+// A fish copy's thought bubble: hungry, or how long its egg has left.
 Image* ThoughtBubble(Object& fish) {
-    int seen = 0;
-    Image* bubble = nullptr;
-    fish.ForEach([&](Object& part) {
-        if (Image* image = part.Get<Image>(); image && ++seen == 2 && !bubble) bubble = image;
-    });
-    return bubble;
+    for (auto& part : fish.children())
+        if (part->name() == "ThoughtBubble") return part->Get<Image>();
+    return nullptr;
 }
 
 }  // namespace
@@ -162,7 +159,7 @@ bool Resting(const Object& o) {
     if (o.destroyed()) return false;
     if (o.Get<Decor>()) return true;
     const FishSwimAquarium* fish = o.Get<FishSwimAquarium>();
-    return fish && fish->upDownRange == 0;
+    return fish && fish->IsEgg();
 }
 
 bool IsEgg(const Object& o) {
@@ -361,7 +358,7 @@ void Aquarium::Instantiate(const RewardFish& r) {
             fish.rewardFish->SetName(std::string(s->hungry));
             bubble->sprite = "HungryThought";
             bubble->object().localScale = {1, 1, 1};
-            if (s->name == "Orange Jellyfish") bubble->object().localPosition = {0, 110, 0};
+            if (s->hungryBubbleAt) bubble->object().localPosition = *s->hungryBubbleAt;
         } else {
             fish.rewardFish->SetName(std::string(s->name));
             bubble->object().localScale = {0, 0, 0};

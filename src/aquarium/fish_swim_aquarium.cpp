@@ -42,6 +42,12 @@ void FishSwimAquarium::TransferReward(const Reward& r) {
                              fish.GetUpdateStartTime(), fish.GetCreateDateTime());
 }
 
+bool FishSwimAquarium::IsEgg() const {
+    const std::string name = rewardFish->GetName();
+    const Species* s = SpeciesOfAnyName(name);
+    return s && (name == s->egg || name == s->eggDone);
+}
+
 int32_t FishSwimAquarium::DrawDirection() {
     int32_t d = 0;
     while (d == 0) d = random().Range(-1, 2);

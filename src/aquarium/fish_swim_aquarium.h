@@ -56,6 +56,9 @@ class FishSwimAquarium final : public Behaviour {
     // Counter-turns the labels after the fish has turned, so they stay readable.
     void FlipText();
 
+    // Still an egg, growing or ready to hatch: it rests on the sand.
+    bool IsEgg() const;
+
     // What one swim step and one countdown refresh do; the per-frame hook schedules them.
     void SwimStep();
     void RefreshCountDown();
