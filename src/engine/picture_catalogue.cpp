@@ -25,66 +25,72 @@ constexpr int kSide = 256;  // emoji pictures are painted on a square of this ma
 // Hue turns that make the blue emoji fish green and the purple jellyfish orange or blue.
 constexpr float kGreenHue = -95, kOrangeHue = 8, kBlueHue = -130, kPinkHue = -45;
 
-// One glyph of the emoji font, fitted into a square of side `size` centred on (cx, cy) of the
-// picture's square; its colours turned `hue` degrees round the colour wheel (for species that
-// differ only in colour) and mirrored left-right when `mirror`.
+// One glyph of the emoji font, painted on the picture's square of kSide pixels.
 struct Glyph {
-    char32_t codepoint;
-    float hue = 0;
-    bool mirror = false;
-    float cx = kSide / 2.0f, cy = kSide / 2.0f, size = kSide - 8.0f;
+    char32_t codepoint = 0;
+    float hue = 0;        // degrees round the colour wheel, for species that differ only in colour
+    bool mirror = false;  // mirrored left-right
+    float cx = kSide / 2.0f, cy = kSide / 2.0f;  // its centre on the square, in pixels
+    float size = kSide - 8.0f;                   // the side of the square it is fitted into
 };
 
 // A picture of emoji glyphs, laid in order over the SVG picture `under` when one is named.
 struct EmojiPicture {
-    std::string_view name;
-    std::vector<Glyph> glyphs;
-    std::string_view under = "";
+    std::string_view name{};
+    std::vector<Glyph> glyphs{};
+    std::string_view under{};
 };
 
 const std::vector<EmojiPicture>& EmojiPictures() {
     static const std::vector<EmojiPicture> pictures = [] {
         auto badge = [](std::string_view name, std::string_view medal, char32_t creature) {
-            return EmojiPicture{name, {{creature, 0, false, 128, 162, 110}}, medal};
+            return EmojiPicture{.name = name,
+                                .glyphs = {{.codepoint = creature, .cy = 162, .size = 110}},
+                                .under = medal};
         };
         return std::vector<EmojiPicture>{
             // Fish, grown, and the pick-a-fish buttons.
-            {"GreenFish", {{0x1F41F, kGreenHue, true}}},
-            {"OrangeJellyfish", {{0x1FABC, kOrangeHue, false, 128, 128, 236}}},
-            {"Jellyfish", {{0x1FABC, kPinkHue, false, 128, 128, 236}}},
-            {"JellyfishBlue", {{0x1FABC, kBlueHue, false, 128, 128, 236}}},
-            {"YellowTealTang", {{0x1F420, 0, true}}},
-            {"Crab", {{0x1F980}}},
-            {"Turtle", {{0x1F422, 0, true}}},
-            {"Octopus", {{0x1F419}}},
-            {"Dolphin", {{0x1F42C, 0, true}}},
+            {.name = "GreenFish",
+             .glyphs = {{.codepoint = 0x1F41F, .hue = kGreenHue, .mirror = true}}},
+            {.name = "OrangeJellyfish",
+             .glyphs = {{.codepoint = 0x1FABC, .hue = kOrangeHue, .size = 236}}},
+            {.name = "Jellyfish", .glyphs = {{.codepoint = 0x1FABC, .hue = kPinkHue, .size = 236}}},
+            {.name = "JellyfishBlue",
+             .glyphs = {{.codepoint = 0x1FABC, .hue = kBlueHue, .size = 236}}},
+            {.name = "YellowTealTang", .glyphs = {{.codepoint = 0x1F420, .mirror = true}}},
+            {.name = "Crab", .glyphs = {{.codepoint = 0x1F980}}},
+            {.name = "Turtle", .glyphs = {{.codepoint = 0x1F422, .mirror = true}}},
+            {.name = "Octopus", .glyphs = {{.codepoint = 0x1F419}}},
+            {.name = "Dolphin", .glyphs = {{.codepoint = 0x1F42C, .mirror = true}}},
             // Decorations and their build site.
-            {"Present1", {{0x1F381}}},
+            {.name = "Present1", .glyphs = {{.codepoint = 0x1F381}}},
             // A build site whose time is up, waiting for a tap.
-            {"Present1Done",
-             {{0x1F381, 0, false, 128, 140, 220},
-              {0x2728, 0, false, 204, 48, 96},
-              {0x2728, 0, false, 44, 70, 64}}},
-            {"TapGlass", {{0x1FAA7}, {0x1F446, 0, false, 128, 92, 80}}},
-            {"ChristmasTree", {{0x1F384}}},
-            {"ValentineBear",
-             {{0x1F9F8, 0, false, 128, 136, 230}, {0x2764, 0, false, 128, 170, 70}}},
-            {"DecorPlant", {{0x1F33F}}},
-            {"DecorSkull", {{0x1F480}}},
-            {"MagnifyingGlass", {{0x1F50D}}},
-            {"DecorCoral", {{0x1FAB8}}},
-            {"DecorGem1", {{0x1F48E}}},
-            {"DecorGem2", {{0x1F48E, 150}}},
-            {"DecorGem3", {{0x1F48E, -100}}},
+            {.name = "Present1Done",
+             .glyphs = {{.codepoint = 0x1F381, .cy = 140, .size = 220},
+                        {.codepoint = 0x2728, .cx = 204, .cy = 48, .size = 96},
+                        {.codepoint = 0x2728, .cx = 44, .cy = 70, .size = 64}}},
+            {.name = "TapGlass",
+             .glyphs = {{.codepoint = 0x1FAA7}, {.codepoint = 0x1F446, .cy = 92, .size = 80}}},
+            {.name = "ChristmasTree", .glyphs = {{.codepoint = 0x1F384}}},
+            {.name = "ValentineBear",
+             .glyphs = {{.codepoint = 0x1F9F8, .cy = 136, .size = 230},
+                        {.codepoint = 0x2764, .cy = 170, .size = 70}}},
+            {.name = "DecorPlant", .glyphs = {{.codepoint = 0x1F33F}}},
+            {.name = "DecorSkull", .glyphs = {{.codepoint = 0x1F480}}},
+            {.name = "MagnifyingGlass", .glyphs = {{.codepoint = 0x1F50D}}},
+            {.name = "DecorCoral", .glyphs = {{.codepoint = 0x1FAB8}}},
+            {.name = "DecorGem1", .glyphs = {{.codepoint = 0x1F48E}}},
+            {.name = "DecorGem2", .glyphs = {{.codepoint = 0x1F48E, .hue = 150}}},
+            {.name = "DecorGem3", .glyphs = {{.codepoint = 0x1F48E, .hue = -100}}},
             // Word-list status pictures.
-            {"Locked", {{0x1F512}}},
-            {"Unlocked", {{0x1F513}}},
-            {"PassedList", {{0x2B50}}},
-            {"ReviewList", {{0x1F504}}},
+            {.name = "Locked", .glyphs = {{.codepoint = 0x1F512}}},
+            {.name = "Unlocked", .glyphs = {{.codepoint = 0x1F513}}},
+            {.name = "PassedList", .glyphs = {{.codepoint = 0x2B50}}},
+            {.name = "ReviewList", .glyphs = {{.codepoint = 0x1F504}}},
             // The learning activities.
-            {"Shark", {{0x1F988, 0, true}}},
-            {"Mermaid", {{0x1F9DC}}},
-            {"Fireworks", {{0x1F386}}},
+            {.name = "Shark", .glyphs = {{.codepoint = 0x1F988, .mirror = true}}},
+            {.name = "Mermaid", .glyphs = {{.codepoint = 0x1F9DC}}},
+            {.name = "Fireworks", .glyphs = {{.codepoint = 0x1F386}}},
             // Play-time badges, from thirty minutes to seven and a half hours.
             badge("Badge1", "MedalPeach", 0x1F41F),
             badge("Badge2", "MedalLemon", 0x1F420),
@@ -102,17 +108,17 @@ const std::vector<EmojiPicture>& EmojiPictures() {
             badge("Badge14", "MedalRose", 0x1F451),
             badge("Badge15", "MedalGold", 0x1F3C6),
             // Screen furniture.
-            {"IconHome", {{0x1F3E0}}},
-            {"IconSpeaker", {{0x1F50A}}},
-            {"IconSpell", {{0x1F524}}},
-            {"IconNext", {{0x27A1}}},
-            {"IconBack", {{0x2B05}}},
-            {"IconClose", {{0x274C}}},
-            {"IconInfo", {{0x2139}}},
-            {"IconCheck", {{0x2705}}},
-            {"IconTrophy", {{0x1F3C6}}},
-            {"IconParent", {{0x1F46A}}},
-            {"IconQuit", {{0x1F6AA}}},
+            {.name = "IconHome", .glyphs = {{.codepoint = 0x1F3E0}}},
+            {.name = "IconSpeaker", .glyphs = {{.codepoint = 0x1F50A}}},
+            {.name = "IconSpell", .glyphs = {{.codepoint = 0x1F524}}},
+            {.name = "IconNext", .glyphs = {{.codepoint = 0x27A1}}},
+            {.name = "IconBack", .glyphs = {{.codepoint = 0x2B05}}},
+            {.name = "IconClose", .glyphs = {{.codepoint = 0x274C}}},
+            {.name = "IconInfo", .glyphs = {{.codepoint = 0x2139}}},
+            {.name = "IconCheck", .glyphs = {{.codepoint = 0x2705}}},
+            {.name = "IconTrophy", .glyphs = {{.codepoint = 0x1F3C6}}},
+            {.name = "IconParent", .glyphs = {{.codepoint = 0x1F46A}}},
+            {.name = "IconQuit", .glyphs = {{.codepoint = 0x1F6AA}}},
         };
     }();
     return pictures;
