@@ -23,7 +23,7 @@ struct FullTank {
         gm.MakeNewUsers();
         gm.SetPlayer(1);
         User& player = *gm.GetPlayer();
-        for (int list = 1; list <= User::kListCount; ++list) player.UnlockNextList(list);
+        for (int list = 1; list <= kListCount; ++list) player.UnlockNextList(list);
         const DateTime grown = h.clock.Now().AddMinutes(-2000);
         for (const FishClassInfo& c : FishClasses()) {
             // Each class's limit with every list passed, its two species by turns.

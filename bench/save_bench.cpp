@@ -18,7 +18,7 @@ void Fill(GameManager& gm, Platform& platform) {
         gm.SetPlayer(s);
         u->SetName("Player " + std::to_string(s));
         for (int i = 0; i < 3; ++i) u->SetListStatusToPassed(i);
-        for (int i = 0; i < User::kWordCount; ++i) u->SetPlayerWordStatus(i, i % 6);
+        for (int i = 0; i < kWordCount; ++i) u->SetPlayerWordStatus(i, i % 6);
         for (int i = 0; i < 40; ++i) {
             const DateTime at = t.AddMinutes(i);
             if (i % 4 == 0) {

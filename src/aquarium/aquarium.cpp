@@ -104,7 +104,7 @@ void Aquarium::ShowCoins() {
 
 void Aquarium::FindHighestLevelPassed() {
     highestLevelPassed = 0;
-    while (highestLevelPassed < User::kListCount &&
+    while (highestLevelPassed < kListCount &&
            GameManager::gm->GetListStatus(highestLevelPassed + 1) == "passed")
         ++highestLevelPassed;
 }

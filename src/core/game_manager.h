@@ -110,7 +110,7 @@ class GameManager {
     std::function<void()> onSaveFailed;
     WordList wl;
     // The five current words, asked by every activity; -1 marks an empty place.
-    std::array<int32_t, 5> CurrentWord{};
+    std::array<int32_t, kCurrentWords> CurrentWord{};
     std::string myPreviousScene;  // a screen name one screen leaves for the next
     // The three records, slots 1 to 3; absent until the save file has been read.
     std::optional<std::vector<std::shared_ptr<User>>> allUsers;

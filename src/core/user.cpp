@@ -14,7 +14,7 @@ const char* TrueFalse(bool value) {
 }
 
 std::vector<std::string> StartingLists() {
-    std::vector<std::string> lists(User::kListCount, "locked");
+    std::vector<std::string> lists(kListCount, "locked");
     lists[0] = "unlocked";
     return lists;
 }
@@ -24,7 +24,7 @@ std::vector<std::string> StartingLists() {
 User::User(int32_t s, Platform& platform)
     : slot(s),
       name("Empty"),
-      playerPracticeWord(std::vector<int32_t>(kPracticeWordCount, -1)),
+      playerPracticeWord(std::vector<int32_t>(kCurrentWords, -1)),
       playerList(StartingLists()),
       playerDateTimeOfLastSession(platform.clock.Now()),
       playerWordStatus(std::vector<int32_t>(kWordCount, -1)),
@@ -35,8 +35,8 @@ User::User(int32_t s, Platform& platform)
 
 std::vector<std::string> User::FillShortArrays() {
     std::vector<std::string> filled;
-    if (playerPracticeWord && playerPracticeWord->size() < kPracticeWordCount) {
-        playerPracticeWord->resize(kPracticeWordCount, -1);
+    if (playerPracticeWord && playerPracticeWord->size() < kCurrentWords) {
+        playerPracticeWord->resize(kCurrentWords, -1);
         filled.emplace_back("playerPracticeWord");
     }
     if (playerList && playerList->size() < kListCount) {
@@ -108,7 +108,7 @@ std::vector<int32_t>& User::WordStatuses() {
 std::vector<int32_t>& User::PracticeWords() {
     if (!playerPracticeWord) {
         DevLog().Line("Player Practice Words Null");
-        playerPracticeWord = std::vector<int32_t>(kPracticeWordCount, -1);
+        playerPracticeWord = std::vector<int32_t>(kCurrentWords, -1);
     }
     return *playerPracticeWord;
 }
@@ -139,7 +139,7 @@ const std::vector<int32_t>& User::GetPracticeWords() {
 
 bool User::AddPracticeWord(int32_t index) {
     std::vector<int32_t>& slots = PracticeWords();
-    if (slots.at(kPracticeWordCount - 1) != -1) {
+    if (slots.at(kCurrentWords - 1) != -1) {
         DevLog().Line("Practice List is Full");
         return false;
     }
@@ -151,8 +151,8 @@ bool User::AddPracticeWord(int32_t index) {
 
 void User::RemovePracticeWord(int32_t place) {
     std::vector<int32_t>& slots = PracticeWords();
-    for (int k = place; k <= kPracticeWordCount; ++k) {
-        if (k == kPracticeWordCount || slots.at(k) == -1) {
+    for (int k = place; k <= kCurrentWords; ++k) {
+        if (k == kCurrentWords || slots.at(k) == -1) {
             slots.at(k - 1) = -1;
             return;
         }

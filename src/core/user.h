@@ -10,15 +10,12 @@
 #include "core/reward.h"
 #include "core/word.h"
 #include "platform/platform.h"
+#include "words/word_counts.h"
 
 namespace wr {
 
 class User {
   public:
-    static constexpr int kListCount = 33;
-    static constexpr int kWordCount = 330;
-    static constexpr int kPracticeWordCount = 5;
-
     // A fresh record for slot `s`; `platform` gives it the clock, the log and analytics.
     User(int32_t s, Platform& platform);
 

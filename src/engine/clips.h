@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/word_counts.h"
+
 // The ids of the game's sound clips: <asset dir>/<id>.ogg, made by tools/voice at build time. Ids
 // under "voice/" are spoken, one at a time on the voice channel (Audio); "sfx/" ids are effects.
 namespace wr::clips {
@@ -33,8 +35,6 @@ inline constexpr std::string_view kTryAgainTone = "sfx/try-again";
 inline constexpr std::string_view kClick = "sfx/click";
 inline constexpr std::string_view kSplash = "sfx/splash";    // the maker's splash screen
 inline constexpr std::string_view kLanding = "sfx/landing";  // the landing page's title tune
-
-inline constexpr int kWordCount = 330;
 
 // "voice/word-007": the spoken word of a word index, 0 to 329.
 inline std::string WordClip(int wordIndex) {

@@ -22,10 +22,10 @@ constexpr float kTop = 350, kBottom = -540;  // the scroll view's edges, below t
 
 void Achievements::Awake() {
     GameManager& gm = *GameManager::gm;
-    for (int i = 0; i < WordList::kWordCount; ++i) {
-        if (i % 10 == 0) {
+    for (int i = 0; i < kWordCount; ++i) {
+        if (i % kWordsPerList == 0) {
             log().Line(std::to_string(listNum));
-            listCaptions[i / 10]->text = "List " + std::to_string(listNum);
+            listCaptions[i / kWordsPerList]->text = "List " + std::to_string(listNum);
             ++listNum;
         }
         words[i]->text = wl.SightWords[i];
@@ -52,13 +52,13 @@ void BuildAchievementsAllWords(Screen& s) {
     scroll.horizontal = false;
     scroll.vertical = true;
     Object& content = s.Create("content", &view);
-    content.size = {kWidth, Achievements::kListCount * kListHeight};
+    content.size = {kWidth, kListCount * kListHeight};
     scroll.content = &content;
     scroll.ScrollToStart();  // the first list at the top
     listing.content = &content;
 
     const float top = content.size.y / 2;
-    for (int list = 0; list < Achievements::kListCount; ++list) {
+    for (int list = 0; list < kListCount; ++list) {
         const float y = top - list * kListHeight;
         listing.listCaptions[list] = Label(s, {.name = "ListCaption" + std::to_string(list + 1),
                                                .parent = &content,
@@ -74,8 +74,8 @@ void BuildAchievementsAllWords(Screen& s) {
                          .rows = 2,
                          .cell = kTile,
                          .gap = {20, kTileGap}};
-        for (int j = 0; j < 10; ++j) {
-            const int index = list * 10 + j;
+        for (int j = 0; j < kWordsPerList; ++j) {
+            const int index = list * kWordsPerList + j;
             const std::string place = std::to_string(index);
             Object& tile = s.Create("word" + place, &content);
             tile.localPosition = {tiles.At(j).x, tiles.At(j).y, 0};

@@ -16,13 +16,11 @@ inline constexpr std::string_view kAllWordsScreen = "AchievementsAllWords";
 
 class Achievements final : public Behaviour {
   public:
-    static constexpr int kListCount = WordList::kWordCount / 10;
-
     Ref<Object> content;  // the column of lists, in a vertical scroll view
     int32_t listNum = 1;  // the next list number to write
     std::array<Ref<Text>, kListCount> listCaptions;
-    std::array<Ref<Text>, WordList::kWordCount> words;
-    std::array<Ref<Image>, 3 * WordList::kWordCount> fish;
+    std::array<Ref<Text>, kWordCount> words;
+    std::array<Ref<Image>, 3 * kWordCount> fish;
 
     void LoadPlayerHome();
 

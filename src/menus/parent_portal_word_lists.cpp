@@ -74,10 +74,10 @@ void ParentPortalWordLists::UpdateList() {
     _listNum = "List " + std::to_string(listNum);
     ListNumber->text = _listNum;
     ShowListWords(wl, listNum, words, fish);
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kCurrentWords; ++p) {
         practiceWordIndex = gm.GetPracticeWord(p);
         log().Line("Practice Word Index " + std::to_string(practiceWordIndex));
-        if (practiceWordIndex >= 0 && practiceWordIndex < WordList::kWordCount) {
+        if (practiceWordIndex >= 0 && practiceWordIndex < kWordCount) {
             practiceWords[p]->text = wl.SightWords[practiceWordIndex];
             wordStatus = gm.GetWordStatus(practiceWordIndex);
             ShowStatusFish(std::span(practiceFish).subspan(3 * p, 3), wordStatus);
@@ -186,8 +186,8 @@ std::string ParentPortalWordLists::ExportFileName(int32_t slot, const DateTime& 
 void ParentPortalWordLists::ExportProgress() {
     GameManager& gm = *GameManager::gm;
     std::string csv = "\"" + std::string(kExportStatusLine) + "\"\nlist,word,status\n";
-    for (int i = 0; i < WordList::kWordCount; ++i)
-        csv += std::to_string(i / 10 + 1) + "," + wl.SightWords[i] + "," +
+    for (int i = 0; i < kWordCount; ++i)
+        csv += std::to_string(i / kWordsPerList + 1) + "," + wl.SightWords[i] + "," +
                std::to_string(gm.GetWordStatus(i)) + "\n";
     // Named by slot and date, never by the typed player name, so the name cannot steer the path.
     const std::string name = ExportFileName(gm.GetPlayer()->GetSlot(), engine().clock().Now());
@@ -315,7 +315,7 @@ void PlaceAllLists(Screen& s, ParentPortalWordLists& view) {
                   .onClick = [view = Ref(&view)] { view->HideAllLists(); }});
     const Grid cells{
         .center = {0, -80}, .columns = 11, .rows = 3, .cell = {150, 280}, .gap = {10, 20}};
-    for (int n = 0; n < ParentPortalWordLists::kListCount; ++n) {
+    for (int n = 0; n < kListCount; ++n) {
         const std::string number = std::to_string(n + 1);
         Object& cell = BigButton(s, {.name = "ShowList" + number,
                                      .parent = &card,
@@ -467,7 +467,7 @@ void BuildParentPortalWordLists(Screen& s) {
               .text = "Practice words",
               .fontSize = 48,
               .bold = true});
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kCurrentWords; ++p) {
         const float y = 280.f - 155 * p;
         view.practiceWords[p] = Label(s, {.name = "practiceWords" + std::to_string(p),
                                           .parent = &practice,

@@ -26,16 +26,14 @@ void ShowListWords(const WordList& wl, int32_t list, std::span<const Ref<Text>> 
 
 class ParentPortalWordLists final : public Behaviour {
   public:
-    static constexpr int kListCount = 33;
-
     // Screen elements and settings, wired by the screen's layout.
     Ref<Image> listStatusImage;
     std::string Locked = "Locked", Unlocked = "Unlocked", PassedList = "PassedList",
                 ReviewList = "ReviewList";
     Ref<Text> ListNumber;
-    std::array<Ref<Text>, 5> practiceWords;
+    std::array<Ref<Text>, kCurrentWords> practiceWords;
     std::array<Ref<Image>, 15> practiceFish;
-    std::array<Ref<Button>, 5> removePracticeWord;  // greyed while their slot is empty
+    std::array<Ref<Button>, kCurrentWords> removePracticeWord;  // greyed while their slot is empty
     std::array<Ref<Text>, 10> words;
     std::array<Ref<Image>, 30> fish;
     float coinInputLockingTime = 1;  // seconds

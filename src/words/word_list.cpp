@@ -8,7 +8,7 @@ namespace {
 
 // The whole sequence, ten words to a list. The order fixes the lists and the voice clip of
 // every word, so it never changes.
-constexpr std::array<const char*, WordList::kWordCount> kSightWords = {
+constexpr std::array<const char*, kWordCount> kSightWords = {
     // List 1
     "a", "and", "in", "is", "it", "of", "that", "the", "to", "you",
     // List 2

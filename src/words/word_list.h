@@ -1,17 +1,18 @@
 #pragma once
-// The 330 sight words in their 33 lists of ten, and the working data of the choice of the five
+// The sight words in their 33 lists of ten, and the working data of the choice of the five
 // current words. Each screen that needs one has its own; the choice reaches the game manager
 // through GameManager::gm.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "words/word_counts.h"
+
 namespace wr {
 
 class WordList {
   public:
-    static constexpr int kWordCount = 330;
-    static constexpr int kWordsPerList = 10;
+    static constexpr int kWordCount = wr::kWordCount;
 
     WordList() { SetAllSightWords(); }
 

@@ -12,17 +12,14 @@ namespace wr {
 
 namespace {
 
-constexpr int kPlaces = 5;
-constexpr int kListCount = 33;
-
-bool IsChosen(const std::array<int32_t, kPlaces>& current, int32_t word) {
+bool IsChosen(const std::array<int32_t, kCurrentWords>& current, int32_t word) {
     return std::find(current.begin(), current.end(), word) != current.end();
 }
 
 // Words of list `list` that the player knows (status above 2).
 int CountKnown(GameManager& gm, int list) {
     int known = 0;
-    for (int i = 10 * (list - 1); i < 10 * list; ++i)
+    for (int i = kWordsPerList * (list - 1); i < kWordsPerList * list; ++i)
         if (gm.GetWordStatus(i) > 2) ++known;
     return known;
 }
@@ -49,12 +46,12 @@ std::optional<int32_t> DrawReviewWord(GameManager& gm) {
     Random& random = gm.platform.random;
     const int group = random.Range(0, static_cast<int>(kGroupFirstList.size()));
     const int firstList = kGroupFirstList[group];
-    const int firstWord = 10 * (firstList - 1);
+    const int firstWord = kWordsPerList * (firstList - 1);
     if (group > 0 && !IsPassed(gm, firstList)) return std::nullopt;
     if (group < static_cast<int>(kGroupLastList.size())) {
         // Group 0 always draws, from list 1 at least.
         const int lists = std::max(1, PassedInARow(gm, firstList, kGroupLastList[group]));
-        gm.SetMaxIndex(firstWord + 10 * lists - 1);
+        gm.SetMaxIndex(firstWord + kWordsPerList * lists - 1);
         return random.Range(firstWord, gm.GetMaxIndex());
     }
     return random.Range(firstWord, firstWord + 49);
@@ -72,7 +69,7 @@ int32_t TakeQueueWords(GameManager& gm, int32_t n, int passes) {
             ++k;
             continue;
         }
-        if (n == kPlaces) break;
+        if (n == kCurrentWords) break;
         gm.CurrentWord[n++] = w;
         gm.platform.log.Line("Practice Words: " + std::to_string(w));
         ++k;
@@ -104,7 +101,7 @@ void WordList::SetFivePracticeWords() {
     auto& current = gm.CurrentWord;
     current.fill(-1);
     int32_t n = 0;
-    for (int place = 0; place < kPlaces; ++place) {
+    for (int place = 0; place < kCurrentWords; ++place) {
         const int32_t word = gm.GetPracticeWord(place);
         if (word < 0) continue;
         current[n++] = word;
@@ -115,19 +112,19 @@ void WordList::SetFivePracticeWords() {
         log.Line("Word List Review Mode ON");
         if (gm.GetPriorityCount() >= numWordInQueue) {
             log.Line("Priority List is Full so choose all words from there");
-            n = TakeQueueWords(gm, n, kPlaces);
+            n = TakeQueueWords(gm, n, kCurrentWords);
             // Every activity looks its words up by these places, so none may stay empty; a
             // queue that repeats words (as an old save file may hold) leaves some free.
-            if (n < kPlaces) CheckRandomWords(n);
+            if (n < kCurrentWords) CheckRandomWords(n);
             // The queue's words are the whole choice; what changed is saved with the next save.
             return;
         }
         CheckRandomWords(n);
-    } else if (n < kPlaces) {
+    } else if (n < kCurrentWords) {
         const int limit = NewWordLimit(gm.GetPriorityCount(), numWordInQueue);
         int taken = 0;
         if (CurrentWordListReferences[0] != -1) {
-            for (int j = 0; j < kWordsPerList && taken < limit && n < kPlaces; ++j) {
+            for (int j = 0; j < kWordsPerList && taken < limit && n < kCurrentWords; ++j) {
                 const int32_t word = CurrentWordListReferences[j];
                 if (CurrentWordListStatus[j] >= 4 || IsChosen(current, word)) continue;
                 current[n++] = word;
@@ -138,8 +135,8 @@ void WordList::SetFivePracticeWords() {
         // The front of the queue holds the words practised least successfully: they take the
         // free places before the random review, so weak words come back soon while the review
         // draw still keeps passed lists in view.
-        n = TakeQueueWords(gm, n, kPlaces - n);
-        if (n == kPlaces) {
+        n = TakeQueueWords(gm, n, kCurrentWords - n);
+        if (n == kCurrentWords) {
             log.Line("All current word spots should be full");
         } else {
             CheckRandomWords(n);
@@ -171,8 +168,8 @@ void WordList::SetCurrentWordListReferences(int32_t list) {
         return;
     }
     GameManager& gm = *GameManager::gm;
-    minIndex = 10 * list - 10;
-    maxIndex = 10 * list - 1;
+    minIndex = kWordsPerList * (list - 1);
+    maxIndex = kWordsPerList * list - 1;
     if (gm.GetReviewMode()) return;
     for (int j = 0; j < kWordsPerList; ++j) {
         CurrentWordListReferences[j] = minIndex + j;
@@ -194,7 +191,7 @@ void WordList::CheckReviewMode() {
         } else if (IsPassed(gm, list)) {
             gm.SetListStatus(list, "review");
             gm.SetReviewMode(false);
-            for (int i = 10 * (list - 1); i < 10 * list; ++i)
+            for (int i = kWordsPerList * (list - 1); i < kWordsPerList * list; ++i)
                 if (gm.GetWordStatus(i) <= 1) gm.AddWordToPriorityQueue(i);
         }
     }
@@ -210,7 +207,7 @@ void WordList::CheckRandomWords(int32_t count) {
 void WordList::SetRandomWord(int32_t count) {
     GameManager& gm = *GameManager::gm;
     auto& current = gm.CurrentWord;
-    while (count < kPlaces) {
+    while (count < kCurrentWords) {
         // A closed group leaves the last drawn word in place, and it is tried again.
         if (const auto drawn = DrawReviewWord(gm)) randomWordReference = *drawn;
         if (IsChosen(current, randomWordReference)) continue;

@@ -49,7 +49,7 @@ struct AquariumFixture : MenuFixture {
         Json& user = save["allUsers"][0];
         user["name"] = "Mia";
         for (int n = 0; n < passed; ++n) user["playerList"][n] = "passed";
-        if (passed < User::kListCount) user["playerList"][passed] = "unlocked";
+        if (passed < kListCount) user["playerList"][passed] = "unlocked";
         user["playerCoins"] = coins;
         user["playerRewardList"] = rewards;
         user["playerDateTimeOfLastSession"]["ticks"] =

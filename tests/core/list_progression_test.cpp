@@ -54,9 +54,9 @@ TEST_F(ListProgressionTest, AListInReviewReturnsToPassedWithoutAnEvent) {
 }
 
 TEST_F(ListProgressionTest, PassingListsInOrderUpToTheLastUnlocksNothingBeyond) {
-    for (int32_t n = 1; n <= User::kListCount; ++n) manager.UnlockNextList(n);
+    for (int32_t n = 1; n <= kListCount; ++n) manager.UnlockNextList(n);
     ASSERT_EQ(fake.analytics.events.size(), 33u);
-    for (int32_t n = 1; n <= User::kListCount; ++n) {
+    for (int32_t n = 1; n <= kListCount; ++n) {
         EXPECT_EQ(manager.GetListStatus(n), "passed") << n;
         EXPECT_EQ(fake.analytics.events[n - 1].parameters[0].second, AnalyticsValue{n});
     }

@@ -24,9 +24,9 @@ TEST_F(UserTest, ANewRecordStartsEmptyWithListOneOpen) {
     EXPECT_EQ(user.GetNewestReward(), nullptr);
     EXPECT_EQ(user.GetPriorityCount(), 0);
     EXPECT_EQ(user.GetPracticeWords(), std::vector<int32_t>(5, -1));
-    for (int32_t i = 0; i < User::kWordCount; ++i) ASSERT_EQ(user.GetWordStatus(i), -1) << i;
+    for (int32_t i = 0; i < kWordCount; ++i) ASSERT_EQ(user.GetWordStatus(i), -1) << i;
     EXPECT_EQ(user.GetListStatus(1), "unlocked");
-    for (int32_t n = 2; n <= User::kListCount; ++n) ASSERT_EQ(user.GetListStatus(n), "locked") << n;
+    for (int32_t n = 2; n <= kListCount; ++n) ASSERT_EQ(user.GetListStatus(n), "locked") << n;
     EXPECT_EQ(user.GetMinutesSinceLastSession(), 0);  // last session: the time of construction
     EXPECT_TRUE(fake.log.Contains("User Constructor for 2"));
     EXPECT_TRUE(fake.log.Contains("Constructor name: Empty"));

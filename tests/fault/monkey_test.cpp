@@ -38,7 +38,7 @@ struct MonkeyTest : FaultFixture, ::testing::WithParamInterface<const char*> {
     // The visit's five words: for a mermaid screen, words of its length where the table has them.
     void ChooseWords(std::string_view screen) {
         std::vector<int32_t> fit;
-        for (int32_t w = 0; w < WordList::kWordCount; ++w)
+        for (int32_t w = 0; w < kWordCount; ++w)
             if (!screen.starts_with("Mermaid") || MermaidScreenFor(gm.wl.SightWords[w]) == screen)
                 fit.push_back(w);
         std::shuffle(fit.begin(), fit.end(), finger);
@@ -76,8 +76,8 @@ TEST_P(MonkeyTest, RandomPlayLeavesNoFaultAndKeepsScoresAndCoinsHonest) {
             const std::string before = engine.screenName();
             const int32_t coins = gm.GetCoins();
             const std::array<int32_t, 5> visit = gm.CurrentWord;
-            std::vector<int32_t> scores(WordList::kWordCount);
-            for (int w = 0; w < WordList::kWordCount; ++w) scores[w] = gm.GetWordStatus(w);
+            std::vector<int32_t> scores(kWordCount);
+            for (int w = 0; w < kWordCount; ++w) scores[w] = gm.GetWordStatus(w);
 
             recent.push_back(before + ": " + Act());
             if (recent.size() > 12) recent.pop_front();
@@ -88,7 +88,7 @@ TEST_P(MonkeyTest, RandomPlayLeavesNoFaultAndKeepsScoresAndCoinsHonest) {
             ASSERT_EQ(Faults(), std::vector<std::string>{});
             const bool inQuiz = IsQuiz(before) || IsQuiz(after);
             // The main menu reads the save file again, and a quiz left halfway saved nothing.
-            for (int w = 0; w < WordList::kWordCount && after != "Home"; ++w) {
+            for (int w = 0; w < kWordCount && after != "Home"; ++w) {
                 const int32_t now = gm.GetWordStatus(w);
                 if (now == scores[w]) continue;
                 EXPECT_TRUE(inQuiz) << "word " << w << " scored on " << before;
