@@ -355,12 +355,12 @@ void Aquarium::Instantiate(const RewardFish& r) {
         if (s->horizontalAllowed) fish.horizontalAllowed = *s->horizontalAllowed;
         if (s->grownSize) copy.size = *s->grownSize;
         if (Timer::myTimer->GetIsFishHungry()) {
-            fish.rewardFish->SetName(std::string(s->hungry));
+            fish.rewardFish().SetName(std::string(s->hungry));
             bubble->sprite = "HungryThought";
             bubble->object().localScale = {1, 1, 1};
             if (s->hungryBubbleAt) bubble->object().localPosition = *s->hungryBubbleAt;
         } else {
-            fish.rewardFish->SetName(std::string(s->name));
+            fish.rewardFish().SetName(std::string(s->name));
             bubble->object().localScale = {0, 0, 0};
         }
     } else {

@@ -60,8 +60,8 @@ class Aquarium final : public Behaviour {
     static constexpr int32_t kMaxFishFood = 40;
 
     // Screen elements and templates, set by the layout.
-    Object* AddFishParent = nullptr;
-    Object* algae = nullptr;
+    Ref<Object> AddFishParent;
+    Ref<Object> algae;
     Ref<Text> coinsText;
     std::map<std::string, EntryPanel, std::less<>> panels;  // by buy operation
     Template fishPrefab200x200;

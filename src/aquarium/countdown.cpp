@@ -7,6 +7,18 @@ TimeLeft TimeLeftOf(const Reward& r, DateTime now) {
     return {left / DateTime::kTicksPerHour, left / DateTime::kTicksPerMinute % 60};
 }
 
+void ShowCountDown(Object& copy, Text& label, const std::string& text) {
+    label.text = text;
+    copy.ForEach([](Object& part) { part.localScale = {1, 1, 1}; });
+}
+
+void HideCountDown(Object& copy, Text& label) {
+    label.text.clear();
+    copy.ForEach([](Object& part) {
+        part.localScale = part.tag() == "SmallFish" ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
+    });
+}
+
 std::string TimeLeft::Text() const {
     return std::to_string(hours) + (minutes % 60 <= 9 ? ":0" : ":") + std::to_string(minutes);
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/reward.h"
+#include "engine/object.h"
+#include "engine/ui.h"
 
 namespace wr {
 
@@ -21,5 +23,11 @@ struct TimeLeft {
 };
 
 TimeLeft TimeLeftOf(const Reward& r, DateTime now);
+
+// The countdown label of a fish or decoration copy, `label` (below `copy`), as a refresh leaves
+// it: showing `text` with every part of the copy, or, once there is nothing to wait for, empty
+// with every part hidden but the copy's picture (tagged "SmallFish").
+void ShowCountDown(Object& copy, Text& label, const std::string& text);
+void HideCountDown(Object& copy, Text& label);
 
 }  // namespace wr

@@ -47,12 +47,17 @@ void Decor::Awake() {
         aquariumSR = &tank->GetOrAdd<ScrollView>();
     follow = &object().GetOrAdd<FollowPointer>();
     follow->keepWithin = KeptInTank;
-    rewardDecor = &object().GetOrAdd<DecorRecord>().record;
+    object().GetOrAdd<DecorRecord>();
+    countDownText = object().GetInChildren<Text>();
+}
+
+RewardDecor& Decor::rewardDecor() const {
+    return object().Get<DecorRecord>()->record;
 }
 
 void Decor::TransferReward(const std::string& n, int32_t c, int32_t m, DateTime cdt, DateTime upt,
                            int32_t x, int32_t y) {
-    rewardDecor->TransferInfo(n, c, m, cdt, upt, x, y);
+    rewardDecor().TransferInfo(n, c, m, cdt, upt, x, y);
 }
 
 void Decor::Update() {
@@ -65,69 +70,57 @@ Task Decor::UpdateCountDownText() {
 }
 
 void Decor::RefreshCountDown() {
-    countDownText = object().GetInChildren<Text>();
-    allChildTransforms.clear();
-    object().ForEach([this](Object& part) { allChildTransforms.push_back(&part); });
-    Object& label = countDownText->object();
-    auto show = [&](const std::string& text) {
-        countDownText->text = text;
-        label.localScale = {1, 1, 1};
-        for (Object* part : allChildTransforms) part->localScale = {1, 1, 1};
-    };
-    const TimeLeft left = TimeLeftOf(*rewardDecor, engine().clock().Now());
-    if (!left.Up()) return show(left.Text());
+    Object& copy = object();
+    const TimeLeft left = TimeLeftOf(rewardDecor(), engine().clock().Now());
+    if (!left.Up()) return ShowCountDown(copy, *countDownText, left.Text());
     // The copy's own name: every rename writes both, and the stored record's getter would log a
     // line for every decoration at every frame.
-    const std::string name = rewardDecor->Reward::GetName();
+    const std::string name = rewardDecor().Reward::GetName();
     if (Contains(name, "Build")) {
-        show("Done");
+        ShowCountDown(copy, *countDownText, "Done");
         // A decoration with no finished form shows what it is once it is done; the others show
         // an opened present that waits for the tap.
         if (const ShopEntry* e = EntryOf(name))
-            object().Get<Image>()->sprite =
-                e->finished.empty() ? e->finishedPicture : "Present1Done";
+            copy.Get<Image>()->sprite = e->finished.empty() ? e->finishedPicture : "Present1Done";
         if (Contains(name, "Build Done")) return;
         for (std::string_view build : CompletedBuildNames())
-            if (name == build) return rewardDecor->SetName(name + " Done");
+            if (name == build) return rewardDecor().SetName(name + " Done");
         return;
     }
-    if (name == "Daily Treasure Chest") return show("Open");
-    countDownText->text = "";
-    label.localScale = {0, 0, 0};
-    for (Object* part : allChildTransforms)
-        part->localScale = part->tag() == "SmallFish" ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
+    if (name == "Daily Treasure Chest") return ShowCountDown(copy, *countDownText, "Open");
+    HideCountDown(copy, *countDownText);
 }
 
 void Decor::OnPointerDown(const PointerEvent&) {
     dragged_ = false;
     follow->enabled = cg->interactable;
     decorImage = object().Get<Image>();
-    const std::string name = rewardDecor->GetName();
+    const std::string name = rewardDecor().GetName();
     if (name == "Daily Treasure Chest") return PayOutChest();
     const ShopEntry* e = EntryOf(name);
     if (!e) return;
     if (e->finished.empty()) {
-        if (TimeLeftOf(*rewardDecor, engine().clock().Now()).Up()) Play(e->finishedPicture);
+        if (TimeLeftOf(rewardDecor(), engine().clock().Now()).Up()) Play(e->finishedPicture);
         return;
     }
     if (name != std::string(e->creates[0]) + " Done") return;
-    rewardDecor->SetName(std::string(e->finished));
+    rewardDecor().SetName(std::string(e->finished));
     decorImage->sprite = e->finishedPicture;
     object().localScale = {1, 1, 1};
     Burst(object(), "Bubble", 12, 300, 200);
     if (e->finished != "Daily Treasure Chest") return;
-    const RewardDecor& r = *rewardDecor;
+    const RewardDecor& r = rewardDecor();
     Aquarium::a->InstantiateDailyTreasure(r.GetName(), r.GetCost(), r.GetUpdateMinutes(),
                                           r.GetCreateDateTime(), r.GetUpdateStartTime(),
-                                          rewardDecor->GetMyX(), rewardDecor->GetMyY());
+                                          rewardDecor().GetMyX(), rewardDecor().GetMyY());
     // The chest object takes the build site's place: two chests on one record would each pay.
     object().Destroy();
 }
 
 void Decor::PayOutChest() {
     const DateTime now = engine().clock().Now();
-    if (!TimeLeftOf(*rewardDecor, now).Up()) return;
-    rewardDecor->SetUpdateStartTime(now.AddMinutes(60), rewardDecor->GetCreateDateTime());
+    if (!TimeLeftOf(rewardDecor(), now).Up()) return;
+    rewardDecor().SetUpdateStartTime(now.AddMinutes(60), rewardDecor().GetCreateDateTime());
     GameManager::gm->SetCoins(5);
     engine().audio().Play(clips::kCoin);
     if (Animator* animator = object().Get<Animator>()) StartTask(OpenForAMoment(*animator));
@@ -162,11 +155,11 @@ void Decor::OnPointerDrag(const PointerEvent&) {
 
 void Decor::OnPointerUp(const PointerEvent&) {
     if (aquariumSR) aquariumSR->horizontal = true;
-    if (!dragged_ && Contains(rewardDecor->Reward::GetName(), "Build") &&
-        !TimeLeftOf(*rewardDecor, engine().clock().Now()).Up())
+    if (!dragged_ && Contains(rewardDecor().Reward::GetName(), "Build") &&
+        !TimeLeftOf(rewardDecor(), engine().clock().Now()).Up())
         engine().audio().Play(kNotReadyClip);
-    rewardDecor->SetMyX(static_cast<int32_t>(object().localPosition.x));
-    rewardDecor->SetMyY(static_cast<int32_t>(object().localPosition.y));
+    rewardDecor().SetMyX(static_cast<int32_t>(object().localPosition.x));
+    rewardDecor().SetMyY(static_cast<int32_t>(object().localPosition.y));
     GameManager::gm->Save();
 }
 

@@ -3,7 +3,6 @@
 // when pressed after its build time; the daily treasure chest pays out when it is ready.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/reward.h"
 #include "engine/behaviour.h"
@@ -15,14 +14,15 @@ namespace wr {
 
 class Decor final : public Behaviour {
   public:
-    CircleCollider* myCollider = nullptr;
-    CanvasGroup* cg = nullptr;
-    FollowPointer* follow = nullptr;  // moves the decoration while it is held
+    Ref<CircleCollider> myCollider;
+    Ref<CanvasGroup> cg;
+    Ref<FollowPointer> follow;  // moves the decoration while it is held
     Ref<ScrollView> aquariumSR;
-    RewardDecor* rewardDecor = nullptr;
-    Image* decorImage = nullptr;
-    std::vector<Object*> allChildTransforms;
-    Text* countDownText = nullptr;
+    Ref<Image> decorImage;
+    Ref<Text> countDownText;
+
+    // The decoration's own copy of its reward record (its DecorRecord).
+    RewardDecor& rewardDecor() const;
 
     void TransferReward(const std::string& n, int32_t c, int32_t m, DateTime cdt, DateTime upt,
                         int32_t x, int32_t y);
@@ -46,7 +46,7 @@ class Decor final : public Behaviour {
 // The chest object's animation: idle (closed) from its first frame.
 class DailyTreasureChest final : public Behaviour {
   public:
-    Animator* _animator = nullptr;
+    Ref<Animator> _animator;
     void Start() override;
 };
 

@@ -21,7 +21,8 @@ void FishSwimAquarium::Awake() {
         aquariumSR = &tank->GetOrAdd<ScrollView>();
     follow = &object().GetOrAdd<FollowPointer>();
     follow->keepWithin = KeptInTank;
-    rewardFish = &object().GetOrAdd<FishRecord>().record;
+    object().GetOrAdd<FishRecord>();
+    countDownText = object().GetInChildren<Text>();
     horizontalAllowed = isMoveLeftAndRight ? 1 : 0.05f;
     isMoving = false;
     count = 0;
@@ -38,12 +39,16 @@ void FishSwimAquarium::Awake() {
 void FishSwimAquarium::TransferReward(const Reward& r) {
     if (!FishClassNamed(r.ClassName())) return;  // a swimming decoration or a decoration
     const auto& fish = static_cast<const RewardFish&>(r);
-    rewardFish->TransferInfo(fish.GetName(), fish.GetCost(), fish.GetUpdateMinutes(),
-                             fish.GetUpdateStartTime(), fish.GetCreateDateTime());
+    rewardFish().TransferInfo(fish.GetName(), fish.GetCost(), fish.GetUpdateMinutes(),
+                              fish.GetUpdateStartTime(), fish.GetCreateDateTime());
+}
+
+RewardFish& FishSwimAquarium::rewardFish() const {
+    return object().Get<FishRecord>()->record;
 }
 
 bool FishSwimAquarium::IsEgg() const {
-    const std::string name = rewardFish->GetName();
+    const std::string name = rewardFish().GetName();
     const Species* s = SpeciesOfAnyName(name);
     return s && (name == s->egg || name == s->eggDone);
 }
@@ -70,10 +75,9 @@ void FishSwimAquarium::SetDirection(int32_t d) {
 }
 
 void FishSwimAquarium::FlipText() {
-    allChildTransforms.clear();
-    object().ForEach([this](Object& part) { allChildTransforms.push_back(&part); });
-    for (Object* part : allChildTransforms)
-        if (part->tag() != "SmallFish") part->Rotate180AboutY();
+    object().ForEach([](Object& part) {
+        if (part.tag() != "SmallFish") part.Rotate180AboutY();
+    });
 }
 
 void FishSwimAquarium::Update() {
@@ -83,8 +87,8 @@ void FishSwimAquarium::Update() {
     float angle = 0;
     if (isMoving) {
         angle = 7 * std::sin(float(time()) * 14);
-    } else if (const Species* s = SpeciesOfAnyName(rewardFish->GetName());
-               s && rewardFish->GetName() == s->eggDone) {
+    } else if (const Species* s = SpeciesOfAnyName(rewardFish().GetName());
+               s && rewardFish().GetName() == s->eggDone) {
         const float t = float(std::fmod(time(), 2.0));
         if (t < 0.6f) angle = 9 * std::sin(t * 42);
     }
@@ -126,43 +130,21 @@ Task FishSwimAquarium::UpdateCountDownText() {
 }
 
 void FishSwimAquarium::RefreshCountDown() {
-    countDownText = object().GetInChildren<Text>();
-    allChildTransforms.clear();
-    object().ForEach([this](Object& part) { allChildTransforms.push_back(&part); });
-    Object& label = countDownText->object();
-    const TimeLeft left = TimeLeftOf(*rewardFish, engine().clock().Now());
-    auto showAll = [this] {
-        for (Object* part : allChildTransforms) part->localScale = {1, 1, 1};
-    };
-    if (!left.Up()) {
-        label.localScale = {1, 1, 1};
-        countDownText->text = left.Text();
-        showAll();
-        return;
-    }
-    const std::string name = rewardFish->GetName();
+    Object& copy = object();
+    const TimeLeft left = TimeLeftOf(rewardFish(), engine().clock().Now());
+    if (!left.Up()) return ShowCountDown(copy, *countDownText, left.Text());
+    const std::string name = rewardFish().GetName();
     for (const Species& s : AllSpecies()) {
         if (name == s.egg || name == s.eggDone) {
-            countDownText->text = "Done";
-            label.localScale = {1, 1, 1};
-            if (name == s.egg) rewardFish->SetName(std::string(s.eggDone));
+            if (name == s.egg) rewardFish().SetName(std::string(s.eggDone));
             // A cracked shell tells a child who cannot read "Done" that a tap will hatch it.
-            object().Get<Image>()->sprite = std::string(s.eggPicture) + "Cracked";
-            showAll();
-            return;
+            copy.Get<Image>()->sprite = std::string(s.eggPicture) + "Cracked";
+            return ShowCountDown(copy, *countDownText, "Done");
         }
-        if (name == s.hungry) {
-            countDownText->text = "";
-            label.localScale = {1, 1, 1};
-            showAll();
-            return;
-        }
+        if (name == s.hungry) return ShowCountDown(copy, *countDownText, "");
     }
     if (name.find("Hungry") != std::string::npos) return;
-    countDownText->text = "";
-    label.localScale = {1, 1, 1};
-    for (Object* part : allChildTransforms)
-        part->localScale = part->tag() == "SmallFish" ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
+    HideCountDown(copy, *countDownText);
 }
 
 void FishSwimAquarium::PushOff(float dy, bool sideways) {
@@ -192,13 +174,13 @@ void FishSwimAquarium::OnTriggerStay(Object& other) {
 
 void FishSwimAquarium::OnCollisionEnter(Object& other) {
     if (other.tag() != "FishFood") return;
-    const std::string name = rewardFish->GetName();
+    const std::string name = rewardFish().GetName();
     log().Line(name);
     if (name.find("Hungry") == std::string::npos) return;
     other.Destroy();
     for (const Species& s : AllSpecies()) {
         if (name != s.hungry) continue;
-        rewardFish->SetName(std::string(s.name));
+        rewardFish().SetName(std::string(s.name));
         Burst(object(), "Heart", 10, 90);
         CheckIfFishStillHungry();
         return;
@@ -220,13 +202,13 @@ void FishSwimAquarium::OnPointerDown(const PointerEvent&) {
     dragged_ = false;
     follow->enabled = cg->interactable;
     greenFishImage = object().Get<Image>();
-    const std::string name = rewardFish->GetName();
+    const std::string name = rewardFish().GetName();
     for (const Species& s : AllSpecies())
         if (name == s.eggDone) return Hatch(s);
 }
 
 void FishSwimAquarium::Hatch(const Species& s) {
-    rewardFish->SetName(std::string(s.name));
+    rewardFish().SetName(std::string(s.name));
     greenFishImage->sprite = s.hatchPicture;
     object().localScale = {s.hatchScale, s.hatchScale, 1};
     SetDirection(1);
@@ -246,8 +228,8 @@ void FishSwimAquarium::OnPointerUp(const PointerEvent&) {
     isMoving = false;
     if (aquariumSR) aquariumSR->horizontal = true;
     // A child who cannot read the countdown hears why a tap on the egg does nothing yet.
-    const Species* s = SpeciesOfAnyName(rewardFish->GetName());
-    if (!dragged_ && s && rewardFish->GetName() == s->egg) engine().audio().Play(kNotReadyClip);
+    const Species* s = SpeciesOfAnyName(rewardFish().GetName());
+    if (!dragged_ && s && rewardFish().GetName() == s->egg) engine().audio().Play(kNotReadyClip);
 }
 
 }  // namespace wr

@@ -36,15 +36,16 @@ class FishSwimAquarium final : public Behaviour {
     std::string scene;
     bool isMoving = false;  // held by the player: swimming pauses
 
-    CircleCollider* myCollider = nullptr;
-    CanvasGroup* cg = nullptr;
-    FollowPointer* follow = nullptr;  // moves the fish while it is held
+    Ref<CircleCollider> myCollider;
+    Ref<CanvasGroup> cg;
+    Ref<FollowPointer> follow;  // moves the fish while it is held
     Ref<ScrollView> aquariumSR;
-    RewardFish* rewardFish = nullptr;
-    Image* greenFishImage = nullptr;
-    std::vector<Object*> allChildTransforms;
-    Text* countDownText = nullptr;
+    Ref<Image> greenFishImage;
+    Ref<Text> countDownText;
     std::vector<std::shared_ptr<Reward>> myRewards;
+
+    // The fish's own copy of its reward record (its FishRecord).
+    RewardFish& rewardFish() const;
 
     // Copies a fish record (of the five fish classes) into this fish's own record.
     void TransferReward(const Reward& r);

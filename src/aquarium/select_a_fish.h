@@ -24,8 +24,8 @@ class SelectAFish final : public Behaviour {
     // The four fish pictures, in the order of Fish.
     std::array<std::string, 4> sprites{"GreenFish", "Jellyfish", "JellyfishOrange",
                                        "JellyfishBlue"};
-    std::array<Object*, 3> buttons{};  // Button1, Button2, Button3
-    std::array<Image*, 3> myButtonImages{};
+    std::array<Ref<Object>, 3> buttons;  // Button1, Button2, Button3
+    std::array<Ref<Image>, 3> myButtonImages;
     std::array<Fish, 3> rands{};
     std::array<std::string, 3> randStrings;
 

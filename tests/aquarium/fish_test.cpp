@@ -254,10 +254,10 @@ TEST_F(FishTest, WhatAFishShowsByItsName) {
 
 TEST_F(FishTest, TransferRewardCopiesOnlyFishRecords) {
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
-    const std::string before = fish.rewardFish->Reward::GetName();
+    const std::string before = fish.rewardFish().Reward::GetName();
     fish.TransferReward(SwimmingDecor("Decor Submarine", 1, 1));
     fish.TransferReward(RewardDecor("Decor Coral", 1, 1, 0, 0));
-    EXPECT_EQ(fish.rewardFish->Reward::GetName(), before);
+    EXPECT_EQ(fish.rewardFish().Reward::GetName(), before);
 }
 
 }  // namespace
