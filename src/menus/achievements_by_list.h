@@ -40,7 +40,7 @@ class AchievementsByList final : public Behaviour {
 
   private:
     WordList wl;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
     bool swiped_ = false;  // the finger on the screen has turned its page
 };
 

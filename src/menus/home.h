@@ -14,10 +14,10 @@ class ParentalGate;
 
 class Home final : public Behaviour {
   public:
-    Animator* _animator1 = nullptr;
+    Ref<Animator> _animator1;
     Ref<Object> chest1;
     std::string coin;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
     Ref<Object> starfish1, starfish2;
     Ref<ParentalGate> gate;  // asked before the store page opens
 

@@ -14,7 +14,7 @@ namespace wr {
 class SelectUserManager final : public Behaviour {
   public:
     std::string selectAPlayerAudio;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
     std::string loadScene = "PlayerHome";
     Ref<Text> player1Text, player2Text, player3Text;
     // The slots' pictures: a free slot shows the new player's egg and a "+" for its name.
@@ -33,7 +33,7 @@ class EnterName final : public Behaviour {
     static constexpr int kNameLimit = 20;
 
     std::string enterYourNameAudio;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
     Ref<InputField> inputField;
     std::string loadScene = "PlayerHome";
 

@@ -27,8 +27,8 @@ class GetCoins final : public Behaviour {
 
 class OpenTreasureChest final : public Behaviour {
   public:
-    AudioSource* _audio = nullptr;
-    Animator* _animator = nullptr;
+    Ref<AudioSource> _audio;
+    Ref<Animator> _animator;
     Ref<Object> chest;
     std::string gold;
     std::string next = "Aquarium";             // where the chest leads, after its gold or on a tap

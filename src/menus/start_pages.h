@@ -13,7 +13,7 @@ class QuillfenPage final : public Behaviour {
   public:
     std::string landingPage = "LandingPage";
     std::string quillfenGiggle;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
 
     void Awake() override;
     void Start() override;
@@ -24,7 +24,7 @@ class LandingPage final : public Behaviour {
   public:
     std::string mainMenu = "Home";
     std::string landingAudio;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
 
     void Awake() override;
     void Start() override;
