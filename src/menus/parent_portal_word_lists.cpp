@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "menus/parent_portal_change_fish_status.h"
 #include "menus/parent_portal_gate.h"
+#include "menus/pop_up_canvas.h"
 
 namespace wr {
 
@@ -271,30 +272,17 @@ void PlaceStatusPopUp(Screen& s, PopUpCanvasChangeFishStatus& popUp) {
     popUp.inputField = &input;
     popUp.sightWordText = s.Find("sightWordText")->Get<Text>();
 
-    auto [exit, exitCard] = Panel(s, {.name = "ExitGame", .cardSize = {1100, 620}});
-    Label(s, {.name = "ExitGameText",
-              .parent = &exitCard,
-              .at = {0, 140},
-              .size = {1000, 160},
-              .text = "Leave the parent portal?",
-              .fontSize = 70});
-    BigButton(s, {.name = "ExitYes",
-                  .parent = &exitCard,
-                  .at = {-250, -140},
-                  .size = {400, 180},
-                  .color = kKelp,
-                  .picture = "IconCheck",
-                  .word = "Yes",
-                  .onClick = [popUp = Ref(&popUp)] { popUp->ExitYes(); }});
-    BigButton(s, {.name = "ExitRedX",
-                  .parent = &exitCard,
-                  .at = {250, -140},
-                  .size = {400, 180},
-                  .color = kCoral,
-                  .picture = "IconClose",
-                  .word = "No",
-                  .onClick = [popUp = Ref(&popUp)] { popUp->ExitRedX(); }});
-    popUp.ExitGame = exit.Get<CanvasGroup>();
+    popUp.ExitGame = &PlaceExitPanel(s, {.question = "Leave the parent portal?",
+                                         .fontSize = 70,
+                                         .bold = false,
+                                         .cardSize = {1100, 620},
+                                         .questionY = 140,
+                                         .questionHeight = 160,
+                                         .buttonSize = {400, 180},
+                                         .buttonX = 250,
+                                         .buttonY = -140,
+                                         .yes = [popUp = Ref(&popUp)] { popUp->ExitYes(); },
+                                         .no = [popUp = Ref(&popUp)] { popUp->ExitRedX(); }});
 }
 
 // One picture of all 33 lists: status and known words, each a way to that list.

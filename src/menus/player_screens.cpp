@@ -206,8 +206,8 @@ void BuildEnterName(Screen& screen) {
                   .onClick = [enterName = Ref(&enterName)] { enterName->GoBack(); }},
                  Corner::TopLeft);
     CanvasGroup& exit = PlaceExitPanel(
-        screen, nullptr, [enterName = Ref(&enterName)] { enterName->QuidGame(); },
-        [enterName = Ref(&enterName)] { enterName->exitPanel->Hide(); });
+        screen, {.yes = [enterName = Ref(&enterName)] { enterName->QuidGame(); },
+                 .no = [enterName = Ref(&enterName)] { enterName->exitPanel->Hide(); }});
     enterName.exitPanel = &exit;
     CornerButton(screen,
                  {.name = "QuidGame",
@@ -284,9 +284,9 @@ void BuildPlayerHome(Screen& screen) {
                                   .banner = kTitleBanner});
     home.playerNameText = name.Get<Text>();
 
-    CanvasGroup& exit = PlaceExitPanel(
-        screen, nullptr, [home = Ref(&home)] { home->QuitGame(); },
-        [home = Ref(&home)] { home->exitPanel->Hide(); });
+    CanvasGroup& exit =
+        PlaceExitPanel(screen, {.yes = [home = Ref(&home)] { home->QuitGame(); },
+                                .no = [home = Ref(&home)] { home->exitPanel->Hide(); }});
     home.exitPanel = &exit;
     // Each button says its word as it is pressed.
     const struct {

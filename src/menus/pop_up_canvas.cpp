@@ -40,9 +40,9 @@ PopUpCanvas& PopUpCanvas::Place(Screen& screen, std::string_view information) {
                        .picture = "IconClose",
                        .onClick = [popUp = Ref(&popUp)] { popUp->InformationRedX(); }});
 
-    PlaceExitPanel(
-        screen, &canvas, [popUp = Ref(&popUp)] { popUp->ExitYes(); },
-        [popUp = Ref(&popUp)] { popUp->ExitRedX(); });
+    PlaceExitPanel(screen, {.parent = &canvas,
+                            .yes = [popUp = Ref(&popUp)] { popUp->ExitYes(); },
+                            .no = [popUp = Ref(&popUp)] { popUp->ExitRedX(); }});
     return popUp;
 }
 
@@ -100,33 +100,33 @@ void LeaveFromExitPanel(Engine& engine, const std::string& scene) {
     }
 }
 
-CanvasGroup& PlaceExitPanel(Screen& screen, Object* parent, std::function<void()> yes,
-                            std::function<void()> no) {
+CanvasGroup& PlaceExitPanel(Screen& screen, ExitPanelDef def) {
     using namespace widgets;
-    auto [exit, card] = Panel(screen, {.name = "ExitGame", .parent = parent});
+    auto [exit, card] =
+        Panel(screen, {.name = "ExitGame", .parent = def.parent, .cardSize = def.cardSize});
     Label(screen, {.name = "ExitGameText",
                    .parent = &card,
-                   .at = {0, 150},
-                   .size = {1000, 200},
-                   .text = "Do you want to stop?",
-                   .fontSize = 90,
-                   .bold = true});
+                   .at = {0, def.questionY},
+                   .size = {1000, def.questionHeight},
+                   .text = std::move(def.question),
+                   .fontSize = def.fontSize,
+                   .bold = def.bold});
     BigButton(screen, {.name = "ExitYes",
                        .parent = &card,
-                       .at = {-240, -130},
-                       .size = {400, 220},
+                       .at = {-def.buttonX, def.buttonY},
+                       .size = def.buttonSize,
                        .color = kKelp,
                        .picture = "IconCheck",
                        .word = "Yes",
-                       .onClick = std::move(yes)});
+                       .onClick = std::move(def.yes)});
     BigButton(screen, {.name = "ExitRedX",
                        .parent = &card,
-                       .at = {240, -130},
-                       .size = {400, 220},
+                       .at = {def.buttonX, def.buttonY},
+                       .size = def.buttonSize,
                        .color = kCoral,
                        .picture = "IconClose",
                        .word = "No",
-                       .onClick = std::move(no)});
+                       .onClick = std::move(def.no)});
     CanvasGroup& group = *exit.Get<CanvasGroup>();
     group.Hide();
     return group;
