@@ -3,7 +3,7 @@
 // (FlashCardsFrame).
 #include <benchmark/benchmark.h>
 
-#include "activities/frame/activity_screens.h"
+#include "activities/activities.h"
 #include "core/game_manager.h"
 #include "engine/harness.h"
 

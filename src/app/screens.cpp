@@ -1,9 +1,6 @@
 #include "app/screens.h"
 
-#include "activities/frame/activity_screens.h"
-#include "activities/matching_shells/matching_shells.h"
-#include "activities/mermaid/mermaid_layout.h"
-#include "activities/quizzes/chest_quiz_screens.h"
+#include "activities/activities.h"
 #include "aquarium/aquarium.h"
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
@@ -15,11 +12,8 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterEngineDemo(registry);
     RegisterMenuScreens(registry);
     RegisterPortalScreens(registry);
-    RegisterQuizScreens(registry);
     RegisterAquariumScreens(registry);
     RegisterActivityScreens(registry);
-    RegisterMatchingShells(registry);
-    RegisterMermaidScreens(registry);
 }
 
 }  // namespace wr

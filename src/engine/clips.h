@@ -11,16 +11,6 @@
 // under "voice/" are spoken, one at a time on the voice channel (Audio); "sfx/" ids are effects.
 namespace wr::clips {
 
-// Directions, each shorter than the wait that follows it on its screen.
-inline constexpr std::string_view kFlashCardsDirections = "voice/directions-flash-cards";  // 6 s
-inline constexpr std::string_view kMatchingShellsDirections =
-    "voice/directions-matching-shells";                                             // 6 s
-inline constexpr std::string_view kMermaidDirections = "voice/directions-mermaid";  // 3.1 s
-inline constexpr std::string_view kSpellingLeadIn = "voice/spelling-lead-in";       // 1.9 s
-inline constexpr std::string_view kTreasureQuizDirections =
-    "voice/directions-treasure-quiz";                                                  // 6 s
-inline constexpr std::string_view kCrabQuizDirections = "voice/directions-crab-quiz";  // 3.5 s
-
 // The four entries of every activity's `congrats`.
 inline constexpr std::array<std::string_view, 4> kCongrats{"voice/praise-1", "voice/praise-2",
                                                            "voice/praise-3", "voice/praise-4"};
@@ -53,23 +43,13 @@ inline std::string LetterClip(char32_t c) {
     return {};
 }
 
-// Every clip id, for the tests that check the asset folder.
+// Every clip id above, for the tests that check the asset folder (the activities list theirs in
+// ActivityClipIds()).
 inline std::vector<std::string> AllClipIds() {
-    std::vector<std::string> ids{std::string(kFlashCardsDirections),
-                                 std::string(kMatchingShellsDirections),
-                                 std::string(kMermaidDirections),
-                                 std::string(kSpellingLeadIn),
-                                 std::string(kTreasureQuizDirections),
-                                 std::string(kCrabQuizDirections),
-                                 std::string(kTryAgain),
-                                 std::string(kSelectAPlayer),
-                                 std::string(kEnterYourName),
-                                 std::string(kCoin),
-                                 std::string(kGold),
-                                 std::string(kTryAgainTone),
-                                 std::string(kClick),
-                                 std::string(kSplash),
-                                 std::string(kLanding)};
+    std::vector<std::string> ids{
+        std::string(kTryAgain), std::string(kSelectAPlayer), std::string(kEnterYourName),
+        std::string(kCoin),     std::string(kGold),          std::string(kTryAgainTone),
+        std::string(kClick),    std::string(kSplash),        std::string(kLanding)};
     for (std::string_view c : kCongrats) ids.emplace_back(c);
     for (int i = 0; i < kWordCount; ++i) ids.push_back(WordClip(i));
     for (char32_t c : std::u32string_view(U"abcdefghijklmnopqrstuvwxyz' "))

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/flash_cards/flash_cards.h"
 #include "activities/frame/activity_components.h"
 #include "activities/frame/activity_layout.h"
+#include "activities/quizzes/chest_quiz.h"
 #include "activity_fixture.h"
 #include "engine/clips.h"
 
@@ -44,7 +46,7 @@ struct ActivityTest : ActivityFixture {
 
 TEST_F(ActivityTest, TheDirectionsAreSpokenAndTheFirstItemComesAfterTheDirectionsTime) {
     Open("Quiz");
-    EXPECT_EQ(PlayedSince(), std::vector<std::string>{std::string(clips::kTreasureQuizDirections)});
+    EXPECT_EQ(PlayedSince(), std::vector<std::string>{std::string(kTreasureChestQuiz.directions)});
     EXPECT_FALSE(Shown("CongratsCanvas"));
     Seconds(5.9);
     EXPECT_EQ(Controller().itemsAsked, 0);

@@ -28,7 +28,8 @@ struct QuizFixture : ActivityFixture {
     QuizScreen screen = kChestQuiz;
 
     QuizFixture() {
-        RegisterQuizScreens(registry);
+        RegisterFlashCardQuiz(registry);
+        RegisterQuizHidingCrab(registry);
         registry.Add("Aquarium", [](Screen&) {});
     }
     ChestQuiz& Quiz() { return *engine.Find(screen.controller)->Get<ChestQuiz>(); }

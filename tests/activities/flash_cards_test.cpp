@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "activities/frame/activity_screens.h"
+#include "activities/activities.h"
 #include "activities/frame/waypoint_mover.h"
 #include "activity_fixture.h"
 #include "engine/clips.h"
@@ -42,7 +42,7 @@ struct FlashCardsTest : ActivityFixture {
 };
 
 TEST_F(FlashCardsTest, ElevenFishSayTheFiveWordsTwiceAndTheFirstAgainThenOneCoinAndTheQuiz) {
-    EXPECT_TRUE(Played(clips::kFlashCardsDirections));
+    EXPECT_TRUE(Played(kFlashCards.directions));
     EXPECT_EQ(Fish(), nullptr);
     Seconds(6.05);
     ASSERT_NE(Fish(), nullptr);

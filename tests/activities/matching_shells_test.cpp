@@ -53,7 +53,7 @@ TEST_F(MatchingShellsTest, EveryDealPutsEachCurrentWordUnderExactlyTwoShells) {
 TEST_F(MatchingShellsTest, ShellsStayClosedThroughTheDirectionsAndShowTheirWordsWhenOpened) {
     QueueDeal({4, 0, 1, 2, 3, 0, 1, 2, 3, 4});
     Open("MatchingShells");
-    EXPECT_TRUE(Played(clips::kMatchingShellsDirections));
+    EXPECT_TRUE(Played(kMatchingShells.directions));
     TapShell(2);
     EXPECT_FALSE(IsOpen(2));
     Seconds(6);

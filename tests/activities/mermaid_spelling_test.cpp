@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "activities/frame/select_games.h"
 #include "activities/mermaid/mermaid_layout.h"
 #include "activity_fixture.h"
 #include "engine/clips.h"
@@ -280,6 +279,14 @@ TEST_F(MermaidTest, TheHelpButtonsWaitWhileTheDirectionsTheWordOrTheSpellingAreS
     EXPECT_EQ(TimesPlayed(clips::WordClip(313)), 1);
     Tap("ReplayAudio");
     EXPECT_EQ(TimesPlayed(clips::WordClip(313)), 2);
+}
+
+TEST(MermaidScreenFor, ALengthWithoutAScreenLeadsToTheQuiz) {
+    EXPECT_EQ(MermaidScreenFor("said"), "Mermaid4");
+    EXPECT_EQ(MermaidScreenFor("don't"), "Mermaid5");
+    EXPECT_EQ(MermaidScreenFor("abcdefghij"), "FlashCardQuiz");
+    EXPECT_EQ(MermaidScreenFor("abcdefghijkl"), "FlashCardQuiz");
+    EXPECT_EQ(MermaidScreenFor(""), "FlashCardQuiz");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "activities/activities.h"
 #include "activities/frame/activity_clips.h"
-#include "activities/frame/activity_screens.h"
 #include "activity_fixture.h"
 
 namespace wr {
@@ -44,14 +44,15 @@ TEST_F(SelectGamesTest, EachGameButtonSaysItsGameStopsTheTimerAndLoadsItsScreen)
         bool timerStopped;
     };
     const Case cases[] = {
-        {"SelectFirstGame", "LoadFishFlashCards", clips::kGameFlashCards, "FlashCards", true},
-        {"SelectFirstGame", "LoadMatchingShells", clips::kGameMatchingShells, "MatchingShells",
+        {"SelectFirstGame", "LoadFishFlashCards", "voice/game-flash-cards", "FlashCards", true},
+        {"SelectFirstGame", "LoadMatchingShells", "voice/game-matching-shells", "MatchingShells",
          true},
+        {"SelectFirstGame", "LoadMermaid", "voice/game-mermaid", "Mermaid3", true},  // "the"
         {"SelectFirstGame", "LoadPlayerHome", {}, "PlayerHome", false},
-        {"SelectSecondGame", "LoadSandSpelling", clips::kGameSandSpelling, "SandSpelling", true},
-        {"SelectThirdGame", "LoadTreasureChestQuiz", clips::kGameTreasureChest, "FlashCardQuiz",
+        {"SelectSecondGame", "LoadSandSpelling", "voice/game-sand-spelling", "SandSpelling", true},
+        {"SelectThirdGame", "LoadTreasureChestQuiz", "voice/game-treasure-chest", "FlashCardQuiz",
          true},
-        {"SelectThirdGame", "LoadQuizHidingCrab", clips::kGameHidingCrab, "QuizHidingCrab", true},
+        {"SelectThirdGame", "LoadQuizHidingCrab", "voice/game-hiding-crab", "QuizHidingCrab", true},
         {"SelectThirdGame", "LoadPlayerHome", {}, "PlayerHome", false},
     };
     for (const Case& c : cases) {
@@ -90,14 +91,6 @@ TEST_F(SelectGamesTest, TheMermaidOpensTheScreenForTheLengthOfTheFirstWord) {
     }
 }
 
-TEST(MermaidScreenFor, ALengthWithoutAScreenLeadsToTheQuiz) {
-    EXPECT_EQ(MermaidScreenFor("said"), "Mermaid4");
-    EXPECT_EQ(MermaidScreenFor("don't"), "Mermaid5");
-    EXPECT_EQ(MermaidScreenFor("abcdefghij"), "FlashCardQuiz");
-    EXPECT_EQ(MermaidScreenFor("abcdefghijkl"), "FlashCardQuiz");
-    EXPECT_EQ(MermaidScreenFor(""), "FlashCardQuiz");
-}
-
 TEST_F(SelectGamesTest, SandSpellingMovesOnToTheQuizzesTwoSecondsAfterItOpens) {
     Open("SandSpelling");
     EXPECT_TRUE(Played(clips::kSandSpelling));
@@ -108,8 +101,8 @@ TEST_F(SelectGamesTest, SandSpellingMovesOnToTheQuizzesTwoSecondsAfterItOpens) {
     EXPECT_TRUE(Played(clips::kSelectThirdGame));
 }
 
-TEST(ActivityClips, EveryPhraseOfTheSelectionScreensWasSpokenByTheBuild) {
-    for (std::string_view id : clips::kActivityClips)
+TEST(ActivityClips, EveryPhraseOfTheActivitiesWasSpokenByTheBuild) {
+    for (std::string_view id : ActivityClipIds())
         EXPECT_TRUE(std::filesystem::exists(std::string(WORDREEF_ASSET_DIR) + "/" +
                                             std::string(id) + ".ogg"))
             << id;

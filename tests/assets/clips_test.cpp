@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <map>
 
+#include "activities/activities.h"
+#include "activities/frame/activity.h"
+#include "activities/mermaid/mermaid_spelling.h"
 #include "engine/audio.h"
 #include "platform/clock.h"
 #include "platform/log.h"
@@ -23,7 +26,7 @@ TEST(ClipIds, WordsAndLettersNameTheirFiles) {
         {U'a', "voice/letter-a"},           {U'C', "voice/letter-c"},     {U'z', "voice/letter-z"},
         {U'\'', "voice/letter-apostrophe"}, {U' ', "voice/letter-blank"}, {U'-', ""}};
     for (auto [c, id] : letters) EXPECT_EQ(LetterClip(c), id) << char(c);
-    EXPECT_EQ(AllClipIds().size(), 15u + 4 + 330 + 28);
+    EXPECT_EQ(AllClipIds().size(), 9u + 4 + 330 + 28);
 }
 
 // A clip decoded to 16-bit mono at 22050 Hz, as the game plays it.
@@ -67,7 +70,9 @@ class AssetFolder : public testing::Test {
 };
 
 TEST_F(AssetFolder, EveryClipIsThereAndAudible) {
-    for (const std::string& id : AllClipIds()) {
+    std::vector<std::string> ids = AllClipIds();
+    for (std::string_view id : ActivityClipIds()) ids.emplace_back(id);
+    for (const std::string& id : ids) {
         Decoded d;
         ASSERT_TRUE(Decode(id, d)) << id << ": " << Mix_GetError();
         EXPECT_GE(d.seconds, 0.02) << id;
@@ -95,9 +100,11 @@ TEST_F(AssetFolder, EveryClipsLengthIsTheLengthItSoundsFor) {
 }
 
 TEST_F(AssetFolder, DirectionsEndBeforeTheScreenSpeaksAgain) {
-    const std::map<std::string_view, double> waits{
-        {kFlashCardsDirections, 6}, {kMatchingShellsDirections, 6}, {kMermaidDirections, 3.1},
-        {kSpellingLeadIn, 1.9},     {kTreasureQuizDirections, 6},   {kCrabQuizDirections, 3.5}};
+    std::map<std::string_view, double> waits{
+        {MermaidSpelling::kSpellingLeadIn, MermaidSpelling::kLeadInSeconds}};
+    for (const Game& game : kGames)
+        if (game.frame) waits[game.frame->directions] = game.frame->directionsTime;
+    ASSERT_EQ(waits.size(), 6u);
     for (auto [id, wait] : waits) {
         Decoded d;
         ASSERT_TRUE(Decode(id, d)) << id;

@@ -14,7 +14,7 @@ namespace wr {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-const std::string kDirections(clips::kFlashCardsDirections);
+const std::string kDirections = "voice/directions-flash-cards";
 const std::string kWord = clips::WordClip(7);
 const std::string kButtonWord = "voice/menu-play", kOtherButtonWord = "voice/menu-stop";
 const std::string kPrompt = "voice/select-first-game";

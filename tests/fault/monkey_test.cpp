@@ -11,7 +11,7 @@
 #include <random>
 #include <sstream>
 
-#include "activities/frame/select_games.h"
+#include "activities/mermaid/mermaid_layout.h"
 #include "fault_fixture.h"
 
 namespace wr {

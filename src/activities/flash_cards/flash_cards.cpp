@@ -7,10 +7,16 @@
 #include "engine/particle_burst.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
+#include "menus/menu_screens.h"
 #include "menus/pop_up_canvas.h"
 #include "platform/log.h"
 
 namespace wr {
+
+const ActivityRow kFlashCards{.directions = "voice/directions-flash-cards",
+                              .inputLockingTime = 0.6f,
+                              .fireworksFirst = true,
+                              .nextScene = "FlashCardQuiz"};
 
 // ---- FlipFlashCards ----
 
@@ -301,8 +307,6 @@ void CoinTemplate(Object& coin) {
     coin.Add<Image>("Coin");
 }
 
-}  // namespace
-
 void BuildFlashCards(Screen& screen) {
     widgets::Background(screen, "WaterBackground");
     Object& tank = screen.Create("Tank");
@@ -354,6 +358,12 @@ void BuildFlashCards(Screen& screen) {
     mover.myWaypoints = {&end};
     mover.moveSpeed = 1500;
     PopUpCanvas::Place(screen, "Move the shark onto the fish to catch it and hear its word.");
+}
+
+}  // namespace
+
+void RegisterFlashCards(ScreenRegistry& registry) {
+    registry.Add("FlashCards", ForCurrentPlayer(BuildFlashCards));
 }
 
 }  // namespace wr

@@ -11,6 +11,8 @@
 
 namespace wr {
 
+extern const ActivityRow kFlashCards;
+
 class FlipFlashCards final : public Activity {
   public:
     static constexpr int kFish = 11;
@@ -115,6 +117,7 @@ class DeathZone final : public Behaviour {
     std::vector<Ref<Object>> touched_;
 };
 
-void BuildFlashCards(Screen& screen);
+// "FlashCards".
+void RegisterFlashCards(ScreenRegistry& registry);
 
 }  // namespace wr

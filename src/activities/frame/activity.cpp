@@ -10,18 +10,6 @@
 
 namespace wr {
 
-const ActivityRow kFlashCards{
-    clips::kFlashCardsDirections, 6, 0.6f, true, true, "", "FlashCardQuiz"};
-const ActivityRow kMatchingShells{
-    clips::kMatchingShellsDirections, 6, 0.3f, false, true, "", "SelectThirdGame"};
-// The mermaid never locks input; its directions also speak the word before play starts.
-const ActivityRow kMermaidSpelling{clips::kMermaidDirections, 3.1, 0, false, true, "",
-                                   "SelectThirdGame"};
-const ActivityRow kTreasureChestQuiz{
-    clips::kTreasureQuizDirections, 6, 0.3f, false, false, "SelectAFish", "Aquarium"};
-const ActivityRow kQuizHidingCrab{
-    clips::kCrabQuizDirections, 3.5, 0.3f, false, false, "SelectAFish", "Aquarium"};
-
 void StopPlayTimer() {
     if (Timer::myTimer) Timer::myTimer->StopTimer();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The frame every learning activity follows: the input lock, the spoken directions, asking a
 // word, paying coins, the congratulation sequence and leaving. Each activity's controller derives
-// from Activity and gives its row of kActivities; the activity's own rules are its own code.
+// from Activity and gives its ActivityRow; the activity's own rules are its own code.
 //
 //   class FlipFlashCardQuiz final : public Activity {
 //     public:
@@ -33,27 +33,18 @@ namespace wr {
 
 // One activity's values in the frame.
 struct ActivityRow {
-    std::string_view directions;  // the clip spoken when the screen opens
-    double directionsTime;        // seconds from the directions to the first item
-    float inputLockingTime;       // seconds one answer locks input
+    std::string_view directions;    // the clip spoken when the screen opens
+    double directionsTime = 6;      // seconds from the directions to the first item
+    float inputLockingTime = 0.3f;  // seconds one answer locks input; 0 never locks
     // The flash cards fire the fireworks at once and praise 1 s later; the others do both 1 s
     // after the overlay shows.
-    bool fireworksFirst;
+    bool fireworksFirst = false;
     // Leave steps: the play timer is stopped (the quizzes save instead), the previous scene is
     // set when not empty, and `nextScene` loads.
-    bool stopTimer;
-    std::string_view previousScene;
+    bool stopTimer = true;
+    std::string_view previousScene = {};
     std::string_view nextScene;
 };
-
-// The shells and the mermaid lead to "SelectThirdGame", where the child picks one of the two
-// quizzes: every visit then ends with a quiz that scores the words and opens the aquarium.
-// Nothing leads to "SelectSecondGame"; it is reached only by loading it by name.
-extern const ActivityRow kFlashCards;
-extern const ActivityRow kMatchingShells;
-extern const ActivityRow kMermaidSpelling;
-extern const ActivityRow kTreasureChestQuiz;
-extern const ActivityRow kQuizHidingCrab;
 
 // Hands the play time so far to the current player (Timer::StopTimer), when the timer runs.
 void StopPlayTimer();

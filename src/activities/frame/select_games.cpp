@@ -1,23 +1,18 @@
 #include "activities/frame/select_games.h"
 
+#include "activities/activities.h"
 #include "activities/frame/activity.h"
 #include "activities/frame/activity_clips.h"
 #include "core/game_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "menus/menu_screens.h"
 #include "menus/pop_up_canvas.h"
 
 namespace wr {
 
 using namespace widgets;
-
-std::string MermaidScreenFor(std::string_view word) {
-    const size_t characters = CodePointCount(word);
-    if ((characters >= 1 && characters <= 9) || characters == 11)
-        return "Mermaid" + std::to_string(characters);
-    return "FlashCardQuiz";
-}
 
 // ---- GameSelection ----
 
@@ -28,8 +23,9 @@ void GameSelection::Awake() {
     if (LoadingCanvas) LoadingCanvas->Hide();
 }
 
-void GameSelection::Enter(std::string screenName) {
+void GameSelection::Enter(const Game& game) {
     if (LoadingCanvas) LoadingCanvas->Show();
+    std::string screenName = game.chooseScreen ? game.chooseScreen() : std::string(game.screen);
     StopPlayTimer();
     StartTask(LoadAfterName(std::move(screenName)));
 }
@@ -51,22 +47,6 @@ Task SelectFirstGame::ChooseWords() {
     wl.SetFivePracticeWords();
 }
 
-void SelectFirstGame::LoadFishFlashCards() {
-    Enter("FlashCards");
-}
-
-void SelectFirstGame::LoadMatchingShells() {
-    Enter("MatchingShells");
-}
-
-void SelectFirstGame::LoadMermaid() {
-    GameManager& gm = *GameManager::gm;
-    gm.ResetMermaidWordNumber();
-    // The first current word, read within the word table whatever the save file held.
-    const std::string& word = wl.SightWords[Activity::CurrentWordAt(gm.GetMermaidWordNumber())];
-    Enter(MermaidScreenFor(word));
-}
-
 void SelectFirstGame::LoadPlayerHome() {
     engine().LoadScreen("PlayerHome");
 }
@@ -75,10 +55,6 @@ void SelectFirstGame::LoadPlayerHome() {
 
 void SelectSecondGame::Start() {
     object().GetOrAdd<AudioSource>().Play(clips::kSelectSecondGame);
-}
-
-void SelectSecondGame::LoadSandSpelling() {
-    Enter("SandSpelling");
 }
 
 void SandSpelling::Start() {
@@ -101,14 +77,6 @@ void SelectThirdGame::Start() {
     object().GetOrAdd<AudioSource>().Play(clips::kSelectThirdGame);
 }
 
-void SelectThirdGame::LoadTreasureChestQuiz() {
-    Enter("FlashCardQuiz");
-}
-
-void SelectThirdGame::LoadQuizHidingCrab() {
-    Enter("QuizHidingCrab");
-}
-
 void SelectThirdGame::LoadPlayerHome() {
     engine().LoadScreen("PlayerHome");
 }
@@ -117,17 +85,26 @@ void SelectThirdGame::LoadPlayerHome() {
 
 namespace {
 
-// A big picture with a short word under it, saying the game's name as it is pressed.
-Object& GameButton(Screen& screen, std::string name, float x, Color color, std::string picture,
-                   std::string word, std::string_view clip, std::function<void()> onClick) {
-    return BigButton(screen, {.name = std::move(name),
-                              .at = {x, -60},
-                              .size = {480, 560},
-                              .color = color,
-                              .picture = std::move(picture),
-                              .word = std::move(word),
-                              .sound = std::string(clip),
-                              .onClick = std::move(onClick)});
+// The buttons of the games that the screen offers: a big picture with a short word under
+// it, saying the game's name as it is pressed.
+void GameButtons(Screen& screen, GameSelection& select) {
+    for (const Game& game : kGames) {
+        if (game.selection != screen.name()) continue;
+        Object& button =
+            BigButton(screen, {.name = std::string(game.button),
+                               .at = {game.x, -60},
+                               .size = {480, 560},
+                               .color = game.color,
+                               .picture = std::string(game.picture),
+                               .word = std::string(game.word),
+                               .sound = std::string(game.nameClip),
+                               .onClick = [select = Ref(&select), &game] { select->Enter(game); }});
+        if (game.beside.empty()) continue;
+        Object& beside = screen.Create(std::string(game.button) + "Beside", &button);
+        beside.localPosition = {150, -10, 0};
+        beside.size = {130, 130};
+        beside.Add<Image>(std::string(game.beside));
+    }
 }
 
 Object& Title(Screen& screen, std::string text) {
@@ -164,19 +141,7 @@ void BuildSelectFirstGame(Screen& screen) {
     Background(screen, "WaterBackground");
     SelectFirstGame& select = screen.Create("SelectFirstGame").Add<SelectFirstGame>();
     Title(screen, "Pick a game!");
-    Object& flashCards = GameButton(screen, "LoadFishFlashCards", -560, kSea, "Shark", "Shark",
-                                    clips::kGameFlashCards,
-                                    [select = Ref(&select)] { select->LoadFishFlashCards(); });
-    // The fish the shark chases, small beside it.
-    Object& fish = screen.Create("LoadFishFlashCardsFish", &flashCards);
-    fish.localPosition = {150, -10, 0};
-    fish.size = {130, 130};
-    fish.Add<Image>("FlashCardFish");
-    GameButton(screen, "LoadMatchingShells", 0, kSand, "ShellClosed", "Shells",
-               clips::kGameMatchingShells,
-               [select = Ref(&select)] { select->LoadMatchingShells(); });
-    GameButton(screen, "LoadMermaid", 560, kCoral, "Mermaid", "Mermaid", clips::kGameMermaid,
-               [select = Ref(&select)] { select->LoadMermaid(); });
+    GameButtons(screen, select);
     HomeButton(screen, [select = Ref(&select)] { select->LoadPlayerHome(); });
 
     LoadingPanel(screen);
@@ -187,11 +152,12 @@ void BuildSelectSecondGame(Screen& screen) {
     Background(screen, "SandBackground");
     SelectSecondGame& select = screen.Create("SelectSecondGame").Add<SelectSecondGame>();
     Title(screen, "Pick a game!");
-    GameButton(screen, "LoadSandSpelling", 0, kSea, "IconSpell", "Sand", clips::kGameSandSpelling,
-               [select = Ref(&select)] { select->LoadSandSpelling(); });
+    GameButtons(screen, select);
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap the picture to play.");
 }
+
+namespace {
 
 void BuildSandSpelling(Screen& screen) {
     Background(screen, "SandBackground");
@@ -207,18 +173,20 @@ void BuildSandSpelling(Screen& screen) {
                    .bold = true});
 }
 
+}  // namespace
+
 void BuildSelectThirdGame(Screen& screen) {
     Background(screen, "WaterBackground");
     SelectThirdGame& select = screen.Create("SelectThirdGame").Add<SelectThirdGame>();
     Title(screen, "Pick a game!");
-    GameButton(screen, "LoadTreasureChestQuiz", -300, kSand, "TreasureChestClosed", "Treasure",
-               clips::kGameTreasureChest,
-               [select = Ref(&select)] { select->LoadTreasureChestQuiz(); });
-    GameButton(screen, "LoadQuizHidingCrab", 300, kCoral, "Crab", "Crab", clips::kGameHidingCrab,
-               [select = Ref(&select)] { select->LoadQuizHidingCrab(); });
+    GameButtons(screen, select);
     HomeButton(screen, [select = Ref(&select)] { select->LoadPlayerHome(); });
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap a picture to play a word quiz.");
+}
+
+void RegisterSandSpelling(ScreenRegistry& registry) {
+    registry.Add("SandSpelling", ForCurrentPlayer(BuildSandSpelling));
 }
 
 }  // namespace wr

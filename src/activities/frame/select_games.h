@@ -1,9 +1,8 @@
 #pragma once
 // The game-selection screens: "SelectFirstGame", which chooses the visit's five words and offers
 // the flash cards, the shells and the mermaid; "SelectSecondGame" and its interim "SandSpelling";
-// "SelectThirdGame", which offers the two quizzes.
+// "SelectThirdGame", which offers the two quizzes. Each offers the games of kGames that name it.
 #include <string>
-#include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/screen.h"
@@ -12,9 +11,7 @@
 
 namespace wr {
 
-// The mermaid screen for a word: one a number of characters (letters, apostrophe and blank),
-// "Mermaid1" to "Mermaid9" and "Mermaid11"; "FlashCardQuiz" for a length with none.
-std::string MermaidScreenFor(std::string_view word);
+struct Game;
 
 // What the three selection screens share: a game button says the game's name as it goes down;
 // the screen then shows "LoadingCanvas" (which keeps further taps off), hands the play time to
@@ -25,9 +22,8 @@ class GameSelection : public Behaviour {
     static constexpr double kNameSeconds = 1.2;  // the longest game name is 1.15 s
     Ref<CanvasGroup> LoadingCanvas;
     void Awake() override;
-
-  protected:
-    void Enter(std::string screenName);
+    // A game's button: opens the game's screen.
+    void Enter(const Game& game);
 
   private:
     Task LoadAfterName(std::string screenName);
@@ -37,9 +33,6 @@ class SelectFirstGame final : public GameSelection {
   public:
     WordList wl;
 
-    void LoadFishFlashCards();
-    void LoadMatchingShells();
-    void LoadMermaid();
     void LoadPlayerHome();
 
     void Start() override;
@@ -50,7 +43,6 @@ class SelectFirstGame final : public GameSelection {
 
 class SelectSecondGame final : public GameSelection {
   public:
-    void LoadSandSpelling();
     void Start() override;
 };
 
@@ -65,15 +57,15 @@ class SandSpelling final : public Behaviour {
 
 class SelectThirdGame final : public GameSelection {
   public:
-    void LoadTreasureChestQuiz();
-    void LoadQuizHidingCrab();
     void LoadPlayerHome();
     void Start() override;
 };
 
 void BuildSelectFirstGame(Screen& screen);
 void BuildSelectSecondGame(Screen& screen);
-void BuildSandSpelling(Screen& screen);
 void BuildSelectThirdGame(Screen& screen);
+
+// "SandSpelling".
+void RegisterSandSpelling(ScreenRegistry& registry);
 
 }  // namespace wr

@@ -11,6 +11,9 @@
 
 namespace wr {
 
+const ActivityRow kMatchingShells{.directions = "voice/directions-matching-shells",
+                                  .nextScene = "SelectThirdGame"};
+
 void MatchingShells::Awake() {
     Activity::Awake();
     ReflipCards();

@@ -11,6 +11,8 @@
 
 namespace wr {
 
+extern const ActivityRow kMatchingShells;
+
 class MatchingShells final : public Activity {
   public:
     static constexpr int kShells = 10;
@@ -56,6 +58,7 @@ class MatchingShells final : public Activity {
     Task LoadNextSceneLater();
 };
 
+// "MatchingShells".
 void RegisterMatchingShells(ScreenRegistry& registry);
 
 }  // namespace wr

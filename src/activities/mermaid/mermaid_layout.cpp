@@ -6,6 +6,7 @@
 
 #include "activities/frame/activity_layout.h"
 #include "activities/mermaid/mermaid_spelling.h"
+#include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/particle_burst.h"
 #include "engine/ui.h"
@@ -174,6 +175,20 @@ void BuildMermaid(Screen& s, int characters) {
 }
 
 }  // namespace
+
+std::string MermaidScreenFor(std::string_view word) {
+    const size_t characters = CodePointCount(word);
+    if ((characters >= 1 && characters <= 9) || characters == 11)
+        return "Mermaid" + std::to_string(characters);
+    return "FlashCardQuiz";
+}
+
+std::string OpenMermaid() {
+    GameManager& gm = *GameManager::gm;
+    gm.ResetMermaidWordNumber();
+    // The first current word, read within the word table whatever the save file held.
+    return MermaidScreenFor(gm.wl.SightWords[Activity::CurrentWordAt(gm.GetMermaidWordNumber())]);
+}
 
 void RegisterMermaidScreens(ScreenRegistry& registry) {
     for (int characters : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})

@@ -1,6 +1,8 @@
 #pragma once
 // The layout of a mermaid screen for a word of n characters: the necklace with one place a
 // character, and the loose pearls, each in an area of its own.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -25,6 +27,13 @@ struct NecklaceLayout {
 // A necklace of `characters` places hanging in an arc, and `characters` + kFillers pearl
 // areas below it, spaced so that pearls in different areas never touch.
 NecklaceLayout LayOutNecklace(int characters);
+
+// The mermaid screen for a word: one a number of characters (letters, apostrophe and blank),
+// "Mermaid1" to "Mermaid9" and "Mermaid11"; "FlashCardQuiz" for a length with none.
+std::string MermaidScreenFor(std::string_view word);
+
+// Starts the mermaid's run of the five words at the first; its screen.
+std::string OpenMermaid();
 
 // "Mermaid1" to "Mermaid9" and "Mermaid11".
 void RegisterMermaidScreens(ScreenRegistry& registry);

@@ -1,6 +1,6 @@
 #include "activities/mermaid/mermaid_spelling.h"
 
-#include "activities/frame/select_games.h"
+#include "activities/mermaid/mermaid_layout.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
@@ -9,6 +9,12 @@
 #include "platform/log.h"
 
 namespace wr {
+
+// The mermaid never locks input; its directions also speak the word before play starts.
+const ActivityRow kMermaidSpelling{.directions = "voice/directions-mermaid",
+                                   .directionsTime = 3.1,
+                                   .inputLockingTime = 0,
+                                   .nextScene = "SelectThirdGame"};
 
 namespace {
 
@@ -35,7 +41,7 @@ MermaidSpelling::~MermaidSpelling() {
 void MermaidSpelling::Awake() {
     Activity::Awake();
     ms = this;
-    directionsPart2 = clips::kSpellingLeadIn;
+    directionsPart2 = kSpellingLeadIn;
     for (size_t i = 0; i < alphabetAudio.size(); ++i)
         alphabetAudio[i] = clips::LetterClip(static_cast<unsigned char>(alphabet[i]));
     curWordAudioIndex = CurrentWordAt(GameManager::gm->GetMermaidWordNumber());
@@ -105,7 +111,7 @@ void MermaidSpelling::SpellWord() {
 
 Task MermaidSpelling::Spell() {
     _audio->Play(directionsPart2);
-    co_await Wait(1.9);
+    co_await Wait(kLeadInSeconds);
     for (char c : mermaidWord) {
         const size_t position = alphabet.find(c);
         if (position == std::string::npos) continue;

@@ -13,8 +13,15 @@
 
 namespace wr {
 
+extern const ActivityRow kMermaidSpelling;
+
 class MermaidSpelling final : public Activity {
   public:
+    // Said before the word is spelled letter by letter, and the wait after it.
+    static constexpr std::string_view kSpellingLeadIn = "voice/spelling-lead-in";
+    static constexpr double kLeadInSeconds = 1.9;
+    static constexpr std::array<std::string_view, 1> kClips{kSpellingLeadIn};
+
     MermaidSpelling() : Activity(kMermaidSpelling) {}
     ~MermaidSpelling() override;
 

@@ -7,6 +7,16 @@
 
 namespace wr {
 
+const ActivityRow kTreasureChestQuiz{.directions = "voice/directions-treasure-quiz",
+                                     .stopTimer = false,
+                                     .previousScene = "SelectAFish",
+                                     .nextScene = "Aquarium"};
+const ActivityRow kQuizHidingCrab{.directions = "voice/directions-crab-quiz",
+                                  .directionsTime = 3.5,
+                                  .stopTimer = false,
+                                  .previousScene = "SelectAFish",
+                                  .nextScene = "Aquarium"};
+
 void ChestQuiz::Awake() {
     Activity::Awake();
     _inputLocked = true;

@@ -12,6 +12,9 @@
 
 namespace wr {
 
+extern const ActivityRow kTreasureChestQuiz;
+extern const ActivityRow kQuizHidingCrab;
+
 class ChestQuiz : public Activity {
   public:
     static constexpr int kChests = 3;

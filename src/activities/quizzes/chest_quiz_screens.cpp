@@ -112,8 +112,11 @@ void BuildQuizHidingCrab(Screen& screen) {
 
 }  // namespace
 
-void RegisterQuizScreens(ScreenRegistry& registry) {
+void RegisterFlashCardQuiz(ScreenRegistry& registry) {
     registry.Add("FlashCardQuiz", BuildFlashCardQuiz);
+}
+
+void RegisterQuizHidingCrab(ScreenRegistry& registry) {
     registry.Add("QuizHidingCrab", BuildQuizHidingCrab);
 }
 

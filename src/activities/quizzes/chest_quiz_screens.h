@@ -3,7 +3,7 @@
 
 namespace wr {
 
-// "FlashCardQuiz" and "QuizHidingCrab".
-void RegisterQuizScreens(ScreenRegistry& registry);
+void RegisterFlashCardQuiz(ScreenRegistry& registry);
+void RegisterQuizHidingCrab(ScreenRegistry& registry);
 
 }  // namespace wr
