@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "aquarium/timer.h"
 #include "menus/menu_fixture.h"
@@ -11,8 +12,7 @@
 namespace wr {
 
 // The activity screens with a saved player in slot 1 and the run's play timer. The parent chose
-// all five practice words, so the choice of words draws nothing at random (the fake answers
-// every draw with its lower bound, and a draw repeated until it differs would never end).
+// all five practice words, so the choice of words draws nothing at random.
 struct ActivityFixture : MenuFixture {
     static constexpr std::array<int32_t, 5> kWords{7, 21, 64, 120, 301};
     ActivityFixture() {
@@ -27,6 +27,17 @@ struct ActivityFixture : MenuFixture {
         std::vector<std::string> ids;
         for (size_t i = from; i < audio.played().size(); ++i) ids.push_back(audio.played()[i].id);
         return ids;
+    }
+    // Queues the draws that make a deal of `items` (activities/frame/deal.h) bring `wanted` to
+    // the front, in that order.
+    template <class T>
+    void QueueDeal(std::vector<T> items, const std::vector<T>& wanted) {
+        for (size_t i = 0; i < wanted.size() && i + 1 < items.size(); ++i) {
+            const auto at = std::find(items.begin() + i, items.end(), wanted[i]);
+            ASSERT_NE(at, items.end()) << "no item left to deal " << i;
+            fake.random.PushInt(static_cast<int>(at - items.begin()) - static_cast<int>(i));
+            std::rotate(items.begin() + i, at, at + 1);
+        }
     }
     int TimesPlayed(std::string_view clip) {
         return static_cast<int>(std::count_if(audio.played().begin(), audio.played().end(),

@@ -34,12 +34,15 @@ struct QuizFixture : ActivityFixture {
     }
     ChestQuiz& Quiz() { return *engine.Find(screen.controller)->Get<ChestQuiz>(); }
 
-    // The draws of one question, so that question c shows the words of places c, c + 1 and
+    // The deals of one question, so that question c shows the words of places c, c + 1 and
     // c + 2 (mod 5) and puts the spoken word on chest c mod 3 + 1.
     void QueueQuestion(int c) {
+        std::vector<int> others;
+        for (int p = 0; p < 5; ++p)
+            if (p != c % 5) others.push_back(p);
+        QueueDeal(others, {(c + 1) % 5, (c + 2) % 5});
         const int correct = c % 3 + 1, other1 = correct % 3 + 1, other2 = other1 % 3 + 1;
-        for (int draw : {(c + 1) % 5, (c + 2) % 5, correct, other1, other2})
-            fake.random.PushInt(draw);
+        QueueDeal<int>({1, 2, 3}, {correct, other1, other2});
     }
     void Start(QuizScreen which) {
         screen = which;
@@ -167,19 +170,19 @@ TEST_F(QuizFixture, ReplayAudioSpeaksTheQuestionsWordAgain) {
 
 TEST_F(QuizFixture, TheSameWordTwiceAmongTheFiveIsNeverShownAsAWrongCard) {
     gm.CurrentWord = {7, 7, 21, 64, 120};  // "the" twice
-    fake.random.PushInt(1);                // place 1 holds "the" too: drawn again
-    fake.random.PushInt(2);
-    for (int draw : {3, 2, 1, 2, 3}) fake.random.PushInt(draw);
+    // The first of the other places, each time: place 1, were it not left out for its "the".
+    for (int draw : {0, 0, 0, 0}) fake.random.PushInt(draw);
     Open(kChestQuiz.name);
     Seconds(6.4);
-    EXPECT_EQ(Quiz().randomWord1Reference, 3);
+    EXPECT_EQ(Quiz().randomWord1Reference, 2);
     EXPECT_EQ(CardWords(), (std::set<std::string>{"the", "be", "like"}));
 }
 
 TEST_F(QuizFixture, WhereOnlyTheSpokenWordIsLeftEveryCardShowingItIsRight) {
     gm.CurrentWord = {7, 7, 7, 7, 21};
     SetStatuses(3);
-    for (int draw : {1, 4, 1, 2, 3}) fake.random.PushInt(draw);
+    QueueDeal<int>({1, 2, 3, 4}, {1, 4});
+    QueueDeal<int>({1, 2, 3}, {1, 2, 3});
     Open(kChestQuiz.name);
     Seconds(6.4);
     ASSERT_EQ(TextOf("flashCardText2"), "the");  // place 1, on chest randomCard1

@@ -99,7 +99,7 @@ TEST_F(FlashCardsTest, TheFirstFishSwimsLeftAndALaterOneTurnsWithItsLabelStillRe
     EXPECT_NEAR(Fish()->position().x, x - 50, 1.5);
     EXPECT_FALSE(Fish()->turned);
 
-    fake.random.PushInt(-1);  // the next fish draws the direction toward positive x
+    fake.random.PushInt(0);  // the next fish draws the direction toward positive x
     Catch();
     Object& fish = *Fish();
     EXPECT_TRUE(fish.turned);

@@ -17,15 +17,13 @@ struct MatchingShellsTest : ActivityFixture {
         registry.Add("SelectThirdGame", [](Screen&) {});
     }
     MatchingShells& Shells() { return *engine.Find("MatchingShells")->Get<MatchingShells>(); }
-    // Queues the draws that put word place `places[k - 1]` under shell k.
-    void QueueDeal(const std::array<int, 10>& places) {
-        for (int word = 0; word < 5; ++word)
-            for (int k = 0; k < 10; ++k)
-                if (places[k] == word) fake.random.PushInt(k);
+    // Queues the deal that puts word place `places[k - 1]` under shell k.
+    void QueueShells(const std::vector<int>& places) {
+        QueueDeal<int>({0, 0, 1, 1, 2, 2, 3, 3, 4, 4}, places);
     }
     // Opens the screen with shells 1 and 2 on the first word, 3 and 4 on the second...
     void OpenDealt() {
-        QueueDeal({0, 0, 1, 1, 2, 2, 3, 3, 4, 4});
+        QueueShells({0, 0, 1, 1, 2, 2, 3, 3, 4, 4});
         Open("MatchingShells");
         Seconds(6.1);
     }
@@ -41,17 +39,17 @@ TEST_F(MatchingShellsTest, EveryDealPutsEachCurrentWordUnderExactlyTwoShells) {
     for (unsigned seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
         std::mt19937 draws(seed);
-        for (int i = 0; i < 400; ++i) fake.random.PushInt(int(draws() % 10));
+        for (int left = 10; left > 1; --left) fake.random.PushInt(int(draws() % left));
         Shells().SetFlashCards();
         std::map<int, int> perPlace;
         for (int place : Shells().flashcards) ++perPlace[place];
         EXPECT_EQ(perPlace, (std::map<int, int>{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}}));
-        while (fake.random.IntsLeft() > 0) fake.random.Range(0, 10);
+        EXPECT_EQ(fake.random.IntsLeft(), 0u);  // one shuffle
     }
 }
 
 TEST_F(MatchingShellsTest, ShellsStayClosedThroughTheDirectionsAndShowTheirWordsWhenOpened) {
-    QueueDeal({4, 0, 1, 2, 3, 0, 1, 2, 3, 4});
+    QueueShells({4, 0, 1, 2, 3, 0, 1, 2, 3, 4});
     Open("MatchingShells");
     EXPECT_TRUE(Played(kMatchingShells.directions));
     TapShell(2);

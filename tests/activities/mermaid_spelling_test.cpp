@@ -137,9 +137,10 @@ TEST_F(MermaidTest, TheNecklaceShowsTheWordAndThePearlsDealItsCharactersWithLowe
     }
 }
 
-TEST_F(MermaidTest, TheShuffleProbesOnFromATakenStartAndWrapsAround) {
-    for (int draw : {25, 11, 0, 2, 2, 0, 2}) fake.random.PushInt(draw);
-    OpenFirstWord(15);  // "I": pearls I, z, l, a; starts 2, 2 (taken: 3), 0, 2 (taken: 3, 0, 1)
+TEST_F(MermaidTest, TheLettersAreShuffledOntoTheLoosePearls) {
+    for (int filler : {25, 11, 0}) fake.random.PushInt(filler);  // z, l, a
+    QueueDeal<std::string>({"I", "z", "l", "a"}, {"l", "a", "I", "z"});
+    OpenFirstWord(15);  // "I"
     std::vector<std::string> pearls;
     for (int j = 1; j <= 4; ++j) pearls.push_back(Letter(Pearl(j)));
     EXPECT_EQ(pearls, (std::vector<std::string>{"l", "a", "I", "z"}));

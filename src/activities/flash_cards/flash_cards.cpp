@@ -173,9 +173,7 @@ void FlashCardFish::SetWord() {
 }
 
 void FlashCardFish::SetDirection() {
-    do {
-        direction = random().Range(-1, 2);
-    } while (direction == 0);
+    direction = random().Range(0, 2) == 0 ? -1 : 1;
     if (direction == -1 && !object().turned) object().Rotate180AboutY();
 }
 

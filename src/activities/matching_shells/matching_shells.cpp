@@ -1,6 +1,7 @@
 #include "activities/matching_shells/matching_shells.h"
 
 #include "activities/frame/activity_layout.h"
+#include "activities/frame/deal.h"
 #include "core/game_manager.h"
 #include "engine/drawn_states.h"
 #include "engine/engine.h"
@@ -48,14 +49,9 @@ void MatchingShells::SelectSightWord() {
 }
 
 void MatchingShells::SetFlashCards() {
-    flashcards.fill(-1);
-    for (int i = 0; i < 5; ++i)
-        for (int twice = 0; twice < 2; ++twice) {
-            int entry;
-            do entry = random().Range(0, kShells);
-            while (flashcards[entry] != -1);
-            flashcards[entry] = i;
-        }
+    for (int entry = 0; entry < kShells; ++entry)
+        flashcards[entry] = entry / 2;  // each place twice
+    Shuffle(std::span(flashcards), random());
 }
 
 int32_t MatchingShells::WordIndexUnder(int cardNumber) const {

@@ -1,5 +1,6 @@
 #include "activities/mermaid/mermaid_spelling.h"
 
+#include "activities/frame/deal.h"
 #include "activities/mermaid/mermaid_layout.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
@@ -18,7 +19,6 @@ const ActivityRow kMermaidSpelling{.directions = "voice/directions-mermaid",
 
 namespace {
 
-constexpr std::string_view kFree = "zz";  // a shuffled entry not filled yet
 constexpr std::string_view kSnap = "sfx/snap";
 
 // A pearl that locks in swells a little and settles, so the child sees it click home.
@@ -63,13 +63,8 @@ void MermaidSpelling::SetupPearlLetters() {
                                      ? correctPearlText[i]->text
                                      : std::string(1, char('a' + random().Range(0, 26)));
 
-    const int length = static_cast<int>(randomLetterOptions.size());
-    std::vector<std::string> shuffled(length, std::string(kFree));
-    for (const std::string& dealt : randomLetterOptions) {
-        int s = random().Range(0, length);
-        while (shuffled[s] != kFree) s = (s + 1) % length;
-        shuffled[s] = dealt;
-    }
+    std::vector<std::string> shuffled = randomLetterOptions;
+    Shuffle(std::span(shuffled), random());
     for (size_t i = 0; i < randomPearlText.size(); ++i)
         if (randomPearlText[i]) randomPearlText[i]->text = shuffled[i];
 }

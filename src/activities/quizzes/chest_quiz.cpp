@@ -1,6 +1,7 @@
 #include "activities/quizzes/chest_quiz.h"
 
 #include "activities/frame/activity_components.h"
+#include "activities/frame/deal.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"  // Ref<T>'s members
 #include "engine/screen.h"
@@ -62,11 +63,11 @@ void ChestQuiz::SelectSightWord() {
     correctWord = WordText(correctWordReference);
     DrawOtherWords();
 
-    correctCard = random().Range(1, 4);
-    do randomCard1 = random().Range(1, 4);
-    while (randomCard1 == correctCard);
-    do randomCard2 = random().Range(1, 4);
-    while (randomCard2 == correctCard || randomCard2 == randomCard1);
+    std::array<int, kChests> cards{1, 2, 3};
+    Shuffle(std::span(cards), random());
+    correctCard = cards[0];
+    randomCard1 = cards[1];
+    randomCard2 = cards[2];
 
     const auto show = [this](int card, const std::string& word) {
         if (Text* text = flashCardText[card - 1].get()) text->text = word;
@@ -81,17 +82,16 @@ void ChestQuiz::SelectSightWord() {
 // spoken word twice (an old or hand-edited file), the other cards come from places whose word
 // differs from it wherever the five words leave two such places.
 void ChestQuiz::DrawOtherWords() {
-    int otherWords = 0;
-    for (int p = 0; p < 5; ++p)
-        if (p != correctWordReference && WordText(p) != correctWord) ++otherWords;
-    const auto fits = [&](int p) {
-        return p != correctWordReference && (otherWords < 2 || WordText(p) != correctWord);
-    };
-    do {
-        randomWord1Reference = random().Range(0, 5);
-        randomWord2Reference = random().Range(0, 5);
-    } while (!fits(randomWord1Reference) || !fits(randomWord2Reference) ||
-             randomWord1Reference == randomWord2Reference);
+    std::vector<int> others, otherWords;
+    for (int p = 0; p < 5; ++p) {
+        if (p == correctWordReference) continue;
+        others.push_back(p);
+        if (WordText(p) != correctWord) otherWords.push_back(p);
+    }
+    if (otherWords.size() >= 2) others = otherWords;
+    DrawToFront(std::span(others), 2, random());
+    randomWord1Reference = others[0];
+    randomWord2Reference = others[1];
     randomWord1 = WordText(randomWord1Reference);
     randomWord2 = WordText(randomWord2Reference);
 }
