@@ -59,7 +59,10 @@ struct QuizFixture : ActivityFixture {
         }
         fake.random.PushInt(0);  // the praise
         TapChest(Quiz().correctCard);
-        if (!Shown("CongratsCanvas")) QueueQuestion(Quiz().count);  // asked 1.5 s later
+        if (Shown("CongratsCanvas"))
+            fake.random.PushInt(0);  // the praise of the congratulation sequence
+        else
+            QueueQuestion(Quiz().count);  // asked 1.5 s later
         Seconds(1.6);
     }
     int Status(int place) { return gm.GetPlayerWordStatus(gm.CurrentWord[place]); }
@@ -186,6 +189,7 @@ TEST_F(QuizFixture, WhereOnlyTheSpokenWordIsLeftEveryCardShowingItIsRight) {
     Open(kChestQuiz.name);
     Seconds(6.4);
     ASSERT_EQ(TextOf("flashCardText2"), "the");  // place 1, on chest randomCard1
+    fake.random.PushInt(0);                      // the praise
     TapChest(2);
     EXPECT_EQ(Quiz().numCorrect, 1);
     EXPECT_EQ(gm.GetPlayerWordStatus(7), 4);

@@ -111,6 +111,7 @@ TEST_F(MatchingShellsTest, TwoShellsShowingTheSameWordMatchWhicheverPlaceTheWord
 
 TEST_F(MatchingShellsTest, TheFifthPairPaysThreeCoinsOnceTwoSecondsLaterAndLeadsOn) {
     OpenDealt();
+    fake.random.PushInt(0);  // the praise of the congratulation sequence
     const int coins = gm.GetCoins();
     const float playTime = gm.GetTime();
     for (int k = 1; k <= 10; ++k) TapShell(k);
