@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/engine.h"
 #include "engine/picture_catalogue.h"
@@ -100,6 +101,25 @@ void Renderer::Draw(Engine& engine) {
         }
     }
     if (frame_ % kTextKeepFrames == 0) SweepTexts();
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_);
+    if (!logFrameTimes_) return;
+    const Uint64 now = SDL_GetPerformanceCounter(), perSecond = SDL_GetPerformanceFrequency();
+    if (periodFrames_++ > 0) longest_ = std::max(longest_, now - lastPresent_);
+    else periodStart_ = now;
+    lastPresent_ = now;
+    const double seconds = double(now - periodStart_) / double(perSecond);
+    if (seconds < 2) return;
+    char line[120];
+    std::snprintf(line, sizeof line, "Frames: %d in %.2f s, %.1f a second, longest %.1f ms",
+                  periodFrames_ - 1, seconds, (periodFrames_ - 1) / seconds,
+                  1000.0 * double(longest_) / double(perSecond));
+    log_.Line(line);
+    periodFrames_ = 1;
+    periodStart_ = now;
+    longest_ = 0;
 }
 
 float Renderer::FadeAlpha(const Engine& engine) const {

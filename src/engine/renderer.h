@@ -45,7 +45,9 @@ class Renderer {
     // kFadeSeconds of game time. The engine calls it as a screen ends (Engine::onScreenEnding).
     void KeepLastFrame(Engine& engine);
     static constexpr double kFadeSeconds = 0.3;
-    void Present() { SDL_RenderPresent(renderer_); }
+    // With WORDREEF_FRAME_TIMES set in the environment, the log has a line every two seconds: the
+    // frames presented, a second's worth, and the longest between two of them.
+    void Present();
     // A PNG of what was drawn last; false (and a log line) when it could not be written.
     bool SavePng(const std::string& path);
     SDL_Renderer* sdl() const { return renderer_; }
@@ -118,6 +120,9 @@ class Renderer {
     SDL_Texture* lastScreen_ = nullptr;  // fading out over the new screen
     double fadeStart_ = 0;
     std::string shown_, next_;  // what the frame shown and the next one draw, as bytes
+    const bool logFrameTimes_ = SDL_getenv("WORDREEF_FRAME_TIMES") != nullptr;
+    Uint64 periodStart_ = 0, lastPresent_ = 0, longest_ = 0;
+    int periodFrames_ = 0;
 };
 
 }  // namespace wr
