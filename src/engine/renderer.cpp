@@ -107,8 +107,10 @@ void Renderer::Present() {
     SDL_RenderPresent(renderer_);
     if (!logFrameTimes_) return;
     const Uint64 now = SDL_GetPerformanceCounter(), perSecond = SDL_GetPerformanceFrequency();
-    if (periodFrames_++ > 0) longest_ = std::max(longest_, now - lastPresent_);
-    else periodStart_ = now;
+    if (periodFrames_++ > 0)
+        longest_ = std::max(longest_, now - lastPresent_);
+    else
+        periodStart_ = now;
     lastPresent_ = now;
     const double seconds = double(now - periodStart_) / double(perSecond);
     if (seconds < 2) return;
