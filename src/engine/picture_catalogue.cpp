@@ -161,11 +161,11 @@ constexpr char kPlaceholderSvg[] =
     R"(<rect width="256" height="256" rx="24" fill="#FF00FF"/>)"
     R"(<path d="M40 40 L216 216 M216 40 L40 216" stroke="#FFFFFF" stroke-width="24"/></svg>)";
 
-// The smallest power of two, from 16 to 2048, that covers the larger side of dest: a picture
-// shown at any size is rasterised at most at twice the pixels it covers, and a tween that scales
-// it is rasterised a few times at most.
-int SideFor(const SDL_FRect& dest) {
-    const float want = std::max(dest.w, dest.h);
+// The smallest power of two, from 16 to 2048, that covers the larger side drawn: a picture is
+// rasterised at most at twice the pixels it covers, and a tween that scales it a few times at
+// most; each size drawn is scaled from that.
+int SideFor(int w, int h) {
+    const int want = std::max(w, h);
     int side = 16;
     while (side < want && side < 2048) side *= 2;
     return side;
@@ -186,16 +186,6 @@ SDL_Surface* LoadSvg(const std::string& file, int side) {
 #endif
     SDL_RWclose(rw);
     return surface;
-}
-
-SDL_Texture* SmoothTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
-    SDL_FreeSurface(surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
-    return texture;
 }
 
 // The square of an emoji picture, in premultiplied colour, onto which pictures are laid one over
@@ -302,19 +292,19 @@ SDL_Surface* PaintEmoji(const EmojiPicture& picture, TTF_Font* font, const std::
 
 }  // namespace
 
-// A picture: drawn from its SVG file, rasterised once for each power-of-two side it is shown at,
-// or from emoji glyphs, painted once. Names that show the same picture share one.
+// A picture: drawn from its SVG file or from emoji glyphs. Names that show the same picture
+// share one.
 struct PictureCatalogue::Picture {
-    std::string svgFile;                   // "" with no emoji: the placeholder
-    std::string_view emoji;                // the emoji picture's name, when there is no SVG file
-    std::map<int, SDL_Texture*> textures;  // by side
-    ~Picture() {
-        for (auto& [side, texture] : textures) SDL_DestroyTexture(texture);
-    }
+    std::string svgFile;     // "" with no emoji: the placeholder
+    std::string_view emoji;  // the emoji picture's name, when there is no SVG file
 };
 
 PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer, const std::string& pictureFolder)
-    : renderer_(renderer), placeholder_(std::make_shared<Picture>()) {
+    : renderer_(renderer),
+      format_(NativeFormat(renderer)),
+      placeholder_(std::make_shared<Picture>()),
+      masters_(kMasterBytes, [](SDL_Surface*& s) { SDL_FreeSurface(s); }),
+      drawn_(kDrawnBytes, [](Drawn& d) { SDL_DestroyTexture(d.texture); }) {
     for (const EmojiPicture& p : EmojiPictures())
         (pictures_[std::string(p.name)] = std::make_shared<Picture>())->emoji = p.name;
     const std::filesystem::path folder = pictureFolder.empty()
@@ -336,6 +326,16 @@ PictureCatalogue::~PictureCatalogue() {
     TTF_Quit();
 }
 
+Uint32 PictureCatalogue::NativeFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) &&
+                SDL_BYTESPERPIXEL(info.texture_formats[i]) == 4)
+                return info.texture_formats[i];
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 bool PictureCatalogue::Has(std::string_view name) const {
     return pictures_.find(name) != pictures_.end();
 }
@@ -355,40 +355,79 @@ TTF_Font* PictureCatalogue::EmojiFont() {
     return emoji_;
 }
 
-SDL_Texture* PictureCatalogue::TextureFor(Picture& picture, const SDL_FRect& dest) {
-    const int side = picture.emoji.empty() ? SideFor(dest) : kSide;
-    if (auto it = picture.textures.find(side); it != picture.textures.end()) return it->second;
-    SDL_Surface* surface = nullptr;
+PictureCatalogue::Picture& PictureCatalogue::Find(std::string_view name) {
+    auto it = pictures_.find(name);
+    return it != pictures_.end() ? *it->second : *placeholder_;
+}
+
+std::string PictureCatalogue::Key(const Picture& picture, int w, int h, bool flipX) {
+    std::string key(reinterpret_cast<const char*>(&picture), sizeof &picture);
+    for (const int n : {w, h, int(flipX)}) key.append(reinterpret_cast<const char*>(&n), sizeof n);
+    return key;
+}
+
+SDL_Surface* PictureCatalogue::Master(Picture& picture, int side) {
+    if (!picture.emoji.empty()) side = kSide;
+    const std::string key = Key(picture, side, side, false);
+    if (SDL_Surface** kept = masters_.Find(key)) return *kept;
+    SDL_Surface* painted = nullptr;
     if (picture.emoji.empty()) {
-        surface = LoadSvg(picture.svgFile, side);
+        painted = LoadSvg(picture.svgFile, side);
     } else {
         const EmojiPicture& emoji = *FindEmoji(picture.emoji);
         auto under = pictures_.find(emoji.under);
-        surface = PaintEmoji(emoji, EmojiFont(),
+        painted = PaintEmoji(emoji, EmojiFont(),
                              under != pictures_.end() ? under->second->svgFile : std::string());
     }
-    return picture.textures[side] = SmoothTexture(renderer_, surface);
+    if (painted == nullptr) return nullptr;
+    SDL_Surface* master = SDL_ConvertSurfaceFormat(painted, format_, 0);
+    SDL_FreeSurface(painted);
+    if (master == nullptr) return nullptr;
+    return masters_.Put(key, master, size_t(master->pitch) * master->h);
+}
+
+PictureCatalogue::Drawn* PictureCatalogue::DrawnAt(Picture& picture, int w, int h, bool flipX) {
+    const std::string key = Key(picture, w, h, flipX);
+    if (Drawn* kept = drawn_.Find(key)) return kept;
+    SDL_Surface* master = Master(picture, SideFor(w, h));
+    if (master == nullptr) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format_);
+    if (out == nullptr) return nullptr;
+    SDL_SoftStretchLinear(master, nullptr, out, nullptr);  // as the renderer would scale it
+    bool opaque = true;
+    const SDL_PixelFormat* f = out->format;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        if (flipX) std::reverse(row, row + w);
+        for (int x = 0; x < w && opaque; ++x) opaque = (row[x] & f->Amask) == f->Amask;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (texture == nullptr) return nullptr;
+    return &drawn_.Put(key, {texture, opaque}, size_t(w) * h * 4);
 }
 
 SDL_FPoint PictureCatalogue::Proportions(std::string_view name) {
-    auto it = pictures_.find(name);
-    SDL_Texture* texture =
-        TextureFor(it != pictures_.end() ? *it->second : *placeholder_, {0, 0, kSide, kSide});
-    int w = 1, h = 1;
-    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const float larger = float(std::max(w, h));
+    const SDL_Surface* master = Master(Find(name), kSide);
+    const float w = master ? float(master->w) : 1, h = master ? float(master->h) : 1;
+    const float larger = std::max(w, h);
     return {w / larger, h / larger};
 }
 
 void PictureCatalogue::Draw(std::string_view name, const SDL_FRect& dest, double angleDegrees,
                             bool flipX, SDL_Color tint) {
-    auto it = pictures_.find(name);
-    SDL_Texture* texture = TextureFor(it != pictures_.end() ? *it->second : *placeholder_, dest);
-    if (texture == nullptr) return;
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angleDegrees, nullptr,
-                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    const int w = std::max(1, int(std::lround(dest.w))), h = std::max(1, int(std::lround(dest.h)));
+    const Drawn* drawn = DrawnAt(Find(name), w, h, flipX);
+    if (drawn == nullptr) return;
+    SDL_SetTextureColorMod(drawn->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn->texture, tint.a);
+    // A picture without a see-through pixel, drawn whole, is copied without blending.
+    SDL_SetTextureBlendMode(drawn->texture, drawn->opaque && tint.a == 255 && angleDegrees == 0
+                                                ? SDL_BLENDMODE_NONE
+                                                : SDL_BLENDMODE_BLEND);
+    const SDL_FRect at{dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, float(w), float(h)};
+    SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &at, angleDegrees, nullptr,
+                      SDL_FLIP_NONE);
 }
 
 void WriteContactSheet(SDL_Renderer* renderer, const std::string& pngPath) {

@@ -9,13 +9,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/lru_cache.h"
+
 namespace wr {
 
 // Every picture the game shows, by the name the screens use ("Egg1", "GreenFishLevel1",
 // "Present1"...). A picture named NAME is drawn from the file NAME.svg of the picture folder
 // when there is one, rasterised at the size it is shown; creatures and objects without a file
-// come from the colour emoji font, painted once. Pictures are painted on first use into
-// textures of this renderer and then only copied.
+// come from the colour emoji font. Each picture is painted once at a power-of-two size, and
+// each size it is drawn at is scaled from that once into a texture of that many pixels in the
+// renderer's own format, mirrored when it is drawn mirrored; both are kept within a bound on
+// their memory, the least recently drawn given back first.
 class PictureCatalogue {
   public:
     // pictureFolder holds the NAME.svg files (by default <assets>/pictures).
@@ -45,14 +49,27 @@ class PictureCatalogue {
             return std::hash<std::string_view>{}(name);
         }
     };
-    struct Picture;  // its SVG file or emoji glyphs, and its textures
+    struct Picture;  // its SVG file or emoji glyphs
+    struct Drawn {
+        SDL_Texture* texture;
+        bool opaque;  // no pixel is see-through
+    };
+    static constexpr size_t kMasterBytes = 24 << 20, kDrawnBytes = 48 << 20;
 
-    SDL_Texture* TextureFor(Picture& picture, const SDL_FRect& dest);
+    static Uint32 NativeFormat(SDL_Renderer* renderer);
+    Picture& Find(std::string_view name);
+    static std::string Key(const Picture& picture, int w, int h, bool flipX);
+    // The picture painted to fit a square of `side` (emoji pictures: always kSide).
+    SDL_Surface* Master(Picture& picture, int side);
+    Drawn* DrawnAt(Picture& picture, int w, int h, bool flipX);
     TTF_Font* EmojiFont();
 
     SDL_Renderer* renderer_;
+    Uint32 format_;
     std::unordered_map<std::string, std::shared_ptr<Picture>, NameHash, std::equal_to<>> pictures_;
     std::shared_ptr<Picture> placeholder_;
+    LruCache<SDL_Surface*> masters_;
+    LruCache<Drawn> drawn_;
     // The colour emoji font, this catalogue's own: a font kept past the last TTF_Quit would point
     // into freed memory when the next window opens.
     TTF_Font* emoji_ = nullptr;

@@ -53,6 +53,17 @@ SDL_Color Faded(Color c, float alpha) {
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
+// A shadow below a rectangle: its layers, each this much wider (design units) and fainter, the
+// whole dropped this far.
+constexpr int kShadowLayers = 3;
+constexpr float kShadowGrow = 4, kShadowDrop = 10;
+constexpr SDL_Color kShadowColor{0, 20, 40, 255};
+constexpr float kShadowReach = kShadowGrow * (kShadowLayers - 1) + kShadowDrop;
+constexpr float ShadowAlpha(int layer) {
+    return float(40 - 12 * layer);
+}
+constexpr size_t kShapeBytes = 16 << 20;
+
 // A button under the finger: a fifth darker.
 SDL_Color Pressed(SDL_Color c) {
     return {static_cast<uint8_t>(c.r * 0.8f), static_cast<uint8_t>(c.g * 0.8f),
@@ -68,7 +79,10 @@ SDL_Color Disabled(SDL_Color c) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log)
-    : renderer_(renderer), log_(log), pictures_(std::make_unique<PictureCatalogue>(renderer)) {
+    : renderer_(renderer),
+      log_(log),
+      pictures_(std::make_unique<PictureCatalogue>(renderer)),
+      shapes_(kShapeBytes, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
     TTF_Init();  // counted: every renderer pairs it with TTF_Quit
     regular_ = TTF_OpenFont(kFontRegular, 48);
     bold_ = TTF_OpenFont(kFontBold, 48);
@@ -165,7 +179,9 @@ void Renderer::DrawScene(Engine& engine) {
     const SDL_FRect canvas{corner.x, h - corner.y, Camera::kDesignWidth * cam.scale(),
                            Camera::kDesignHeight * cam.scale()};
     SDL_SetRenderDrawColor(renderer_, 18, 70, 120, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: copied, not blended
     SDL_RenderFillRectF(renderer_, &canvas);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     DrawTree(engine, engine.screen().root(), 1);
     DrawTree(engine, engine.persistent().root(), 1);
@@ -308,11 +324,100 @@ void Renderer::DrawRect(Engine& engine, Object& object, SDL_Color color, float r
 
 // Three wider, fainter layers below the rectangle: a shadow with a soft edge.
 void Renderer::DrawShadow(Engine& engine, Object& object, float radius, float alpha) {
-    constexpr Vec2 kDrop{0, -10};  // design units, downwards
-    for (int layer = 0; layer < 3; ++layer) {
-        const auto a = static_cast<uint8_t>(std::clamp(alpha * (40 - 12 * layer), 0.f, 255.f));
-        DrawRect(engine, object, SDL_Color{0, 20, 40, a}, radius, kDrop, 4.f * layer);
+    for (int layer = 0; layer < kShadowLayers; ++layer) {
+        const auto a = static_cast<uint8_t>(std::clamp(alpha * ShadowAlpha(layer), 0.f, 255.f));
+        const SDL_Color color{kShadowColor.r, kShadowColor.g, kShadowColor.b, a};
+        DrawRect(engine, object, color, radius, {0, -kShadowDrop}, kShadowGrow * layer);
     }
+}
+
+bool Renderer::InView(const SDL_FRect& dest, double angle, float margin) const {
+    // A turned rectangle stays within the circle through its corners.
+    const float reach = (angle == 0 ? 0 : std::hypot(dest.w, dest.h) / 2) + margin;
+    const float cx = dest.x + dest.w / 2, cy = dest.y + dest.h / 2;
+    const float hw = (angle == 0 ? dest.w / 2 : 0) + reach,
+                hh = (angle == 0 ? dest.h / 2 : 0) + reach;
+    SDL_Rect view{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &view.w, &view.h);
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &view);
+    return cx + hw > view.x && cx - hw < view.x + view.w && cy + hh > view.y &&
+           cy - hh < view.y + view.h;
+}
+
+namespace {
+
+// Whether the point (u, v) lies in the rectangle of half sides hw, hh centred on the origin, its
+// corners rounded by r.
+bool InRoundedRect(float u, float v, float hw, float hh, float r) {
+    const float dx = std::max(0.f, std::abs(u) - (hw - r)),
+                dy = std::max(0.f, std::abs(v) - (hh - r));
+    return std::abs(u) <= hw && std::abs(v) <= hh && dx * dx + dy * dy <= r * r;
+}
+
+}  // namespace
+
+SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow) {
+    std::string key;
+    for (const int n : {w, h, int(std::lround(k.x * 1000)), int(std::lround(k.y * 1000)),
+                        int(std::lround(radius * 100)), int(shadow)})
+        key.append(reinterpret_cast<const char*>(&n), sizeof n);
+    if (SDL_Texture** kept = shapes_.Find(key)) return *kept;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return nullptr;
+    // The rectangle in design units, as the pixels see it: a shadow's reaches past it.
+    const float reach = shadow ? kShadowGrow * (kShadowLayers - 1) : 0;
+    const float hw = w / k.x / 2 - reach, hh = h / k.y / 2 - reach;
+    const SDL_Color c = shadow ? kShadowColor : kWhite;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        const float v = (y + 0.5f) / k.y - h / k.y / 2;
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / k.x - w / k.x / 2;
+            float clear = 1;  // how much of what is below shows through
+            for (int layer = 0; layer < (shadow ? kShadowLayers : 1); ++layer) {
+                const float grow = shadow ? kShadowGrow * layer : 0;
+                const float r = std::clamp(radius + grow, 0.f, std::min(hw + grow, hh + grow));
+                if (InRoundedRect(u, v, hw + grow, hh + grow, r))
+                    clear *= 1 - (shadow ? ShadowAlpha(layer) / 255 : 1);
+            }
+            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, Uint8(std::lround(255 * (1 - clear))));
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return shapes_.Put(key, texture, size_t(w) * h * 4);
+}
+
+void Renderer::DrawUprightRect(const SDL_FRect& dest, Vec2 k, float radius, SDL_Color color) {
+    if (radius <= 0) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_SetRenderDrawBlendMode(renderer_,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectF(renderer_, &dest);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    const int w = std::max(1, int(std::lround(dest.w))), h = std::max(1, int(std::lround(dest.h)));
+    SDL_Texture* shape = Shape(w, h, k, radius, false);
+    if (shape == nullptr) return;
+    SDL_SetTextureColorMod(shape, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(shape, color.a);
+    const SDL_FRect at{dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, float(w), float(h)};
+    SDL_RenderCopyF(renderer_, shape, nullptr, &at);
+}
+
+void Renderer::DrawUprightShadow(const SDL_FRect& dest, Vec2 k, float radius, Uint8 alpha) {
+    const float reach = kShadowGrow * (kShadowLayers - 1);
+    const int w = std::max(1, int(std::lround(dest.w + 2 * reach * k.x)));
+    const int h = std::max(1, int(std::lround(dest.h + 2 * reach * k.y)));
+    SDL_Texture* shape = Shape(w, h, k, radius, true);
+    if (shape == nullptr) return;
+    SDL_SetTextureAlphaMod(shape, alpha);
+    const SDL_FRect at{dest.x + (dest.w - w) / 2, dest.y + kShadowDrop * k.y + (dest.h - h) / 2,
+                       float(w), float(h)};
+    SDL_RenderCopyF(renderer_, shape, nullptr, &at);
 }
 
 void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
@@ -327,11 +432,16 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     const Button* button = object.Get<Button>();
     const bool disabled = button && !button->IsInteractable();
 
-    if (const Image* image = object.Get<Image>(); image && image->enabled) {
+    if (const Image* image = object.Get<Image>();
+        image && image->enabled && InView(dest, angle, kShadowReach * cam.scale() * sy)) {
         SDL_Color tint = Faded(image->color, alpha);
         if (disabled) tint = Disabled(tint);
         if (button && button->pressed()) tint = Pressed(tint);
-        if (image->sprite.empty()) {
+        if (image->sprite.empty() && angle == 0) {
+            const Vec2 k{sx * cam.scale(), sy * cam.scale()};
+            if (image->shadow) DrawUprightShadow(dest, k, image->cornerRadius, tint.a);
+            DrawUprightRect(dest, k, image->cornerRadius, tint);
+        } else if (image->sprite.empty()) {
             if (image->shadow) DrawShadow(engine, object, image->cornerRadius, tint.a / 255.f);
             DrawRect(engine, object, tint, image->cornerRadius);
         } else if (pictures_->Has(image->sprite)) {

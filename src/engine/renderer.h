@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/lru_cache.h"
 #include "engine/math.h"
 
 namespace wr {
@@ -96,6 +97,15 @@ class Renderer {
     void DrawRect(Engine& engine, Object& object, SDL_Color color, float radius = 0,
                   Vec2 offset = {}, float grow = 0);
     void DrawShadow(Engine& engine, Object& object, float radius, float alpha);
+    // The same for a rectangle that is not turned, covering dest (pixels), `k` pixels a design
+    // unit: from textures made once.
+    void DrawUprightRect(const SDL_FRect& dest, Vec2 k, float radius, SDL_Color color);
+    void DrawUprightShadow(const SDL_FRect& dest, Vec2 k, float radius, Uint8 alpha);
+    // A white rounded rectangle of w x h pixels, or the shadow below one (the shadow's own reach
+    // around it included), see-through outside.
+    SDL_Texture* Shape(int w, int h, Vec2 k, float radius, bool shadow);
+    // Whether anything of dest, turned by angle and grown by margin, lies in the view.
+    bool InView(const SDL_FRect& dest, double angle, float margin) const;
     SDL_Rect ScreenRect(Engine& engine, Object& object);
     CachedText* LayOut(const TextKey& key);
     std::vector<std::string> Wrap(const std::string& paragraph, const TextKey& key);
@@ -116,6 +126,7 @@ class Renderer {
     bool emojiTried_ = false;
     std::map<TextKey, CachedText> texts_;
     std::set<std::string> missingPictures_;
+    LruCache<SDL_Texture*> shapes_;
     int64_t frame_ = 0;
     SDL_Texture* lastScreen_ = nullptr;  // fading out over the new screen
     double fadeStart_ = 0;
