@@ -292,10 +292,12 @@ void BuildAquarium(Screen& s) {
     scroll.content = &content;
     scroll.minX = kScreenWidth - kTankWidth;
     scroll.maxX = 0;
-    const float left = -kScreenWidth / 2;  // the tank's x = 0 on the content
-    Picture(s, &content, "TankWater", {left + kTankWidth / 2, 0},
-            {kTankWidth, Camera::kDesignHeight}, "TankWaterBackground");
-    Picture(s, &content, "TankSand", {left + kTankWidth / 2, -440}, {kTankWidth, 240},
+    const float left = -kScreenWidth / 2;             // the tank's x = 0 on the content
+    Object& still = s.Create("TankStill", &content);  // drawn once until the tank scrolls
+    still.Add<StillLayer>();
+    Picture(s, &still, "TankWater", {left + kTankWidth / 2, 0}, {kTankWidth, Camera::kDesignHeight},
+            "TankWaterBackground");
+    Picture(s, &still, "TankSand", {left + kTankWidth / 2, -440}, {kTankWidth, 240},
             "TankSandBackground");
 
     Object& bubbles = s.Create("TankBubbles", &content);

@@ -93,6 +93,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log)
 
 Renderer::~Renderer() {
     if (lastScreen_) SDL_DestroyTexture(lastScreen_);
+    if (still_) SDL_DestroyTexture(still_);
     for (auto& [key, t] : texts_)
         for (Line& line : t.lines) FreeTextures(line);
     if (emoji_) TTF_CloseFont(emoji_);
@@ -171,6 +172,12 @@ void Renderer::DrawScene(Engine& engine) {
         pixelsPerPoint = {float(w) / pointsWide, float(h) / pointsHigh};
     engine.input().SetScreenSize(w, h, pixelsPerPoint);
 
+    DrawBackdrop(engine, h);
+    DrawTree(engine, engine.screen().root(), 1);
+    DrawTree(engine, engine.persistent().root(), 1);
+}
+
+void Renderer::DrawBackdrop(Engine& engine, int h) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(renderer_);
     const Camera& cam = engine.camera();
@@ -182,9 +189,6 @@ void Renderer::DrawScene(Engine& engine) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: copied, not blended
     SDL_RenderFillRectF(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
-    DrawTree(engine, engine.screen().root(), 1);
-    DrawTree(engine, engine.persistent().root(), 1);
 }
 
 namespace {
@@ -250,8 +254,45 @@ bool Renderer::NeedsDrawing(Engine& engine) {
     return true;
 }
 
+void Renderer::DrawStill(Engine& engine, Object& layer, float alpha) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Rect clip{0, 0, w, h};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+    std::string key;
+    Put(key, w);
+    Put(key, h);
+    Put(key, clip);
+    Put(key, alpha);
+    Put(key, layer.WorldMatrix());
+    PutTree(key, layer);
+    if (key != stillKey_ || !still_) {
+        if (still_) SDL_DestroyTexture(still_);
+        still_ =
+            SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_)),
+                              SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!still_) return DrawLayer(engine, layer, alpha);  // drawn as any other
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, still_);
+        DrawBackdrop(engine, h);
+        if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+        DrawLayer(engine, layer, alpha);
+        SDL_SetRenderTarget(renderer_, target);
+        if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+        stillKey_ = std::move(key);
+    }
+    SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, still_, &clip, &clip);
+}
+
 void Renderer::DrawTree(Engine& engine, Object& object, float alpha) {
     if (!object.activeSelf()) return;
+    if (object.Get<StillLayer>()) return DrawStill(engine, object, alpha);
+    DrawLayer(engine, object, alpha);
+}
+
+void Renderer::DrawLayer(Engine& engine, Object& object, float alpha) {
     if (const CanvasGroup* group = object.Get<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0) return;
     if (object.parent()) DrawObject(engine, object, alpha);

@@ -90,7 +90,13 @@ class Renderer {
     // The opacity of the last screen's picture over this one: 1 as the screen changes, 0 once the
     // fade is over.
     float FadeAlpha(const Engine& engine) const;
+    // The letterbox bars and the canvas's own colour, over the whole output, h pixels high.
+    void DrawBackdrop(Engine& engine, int h);
     void DrawTree(Engine& engine, Object& object, float alpha);
+    // An object (active) and its subtree.
+    void DrawLayer(Engine& engine, Object& object, float alpha);
+    // A StillLayer from its picture, made again when what it draws has changed.
+    void DrawStill(Engine& engine, Object& layer, float alpha);
     void DrawObject(Engine& engine, Object& object, float alpha);
     // The object's rectangle, its corners rounded by `radius` (design units), moved by `offset`
     // and made `grow` larger on each side.
@@ -129,6 +135,8 @@ class Renderer {
     LruCache<SDL_Texture*> shapes_;
     int64_t frame_ = 0;
     SDL_Texture* lastScreen_ = nullptr;  // fading out over the new screen
+    SDL_Texture* still_ = nullptr;       // the still layer's picture, over the whole output
+    std::string stillKey_;               // what it shows, as bytes
     double fadeStart_ = 0;
     std::string shown_, next_;  // what the frame shown and the next one draw, as bytes
     const bool logFrameTimes_ = SDL_getenv("WORDREEF_FRAME_TIMES") != nullptr;

@@ -63,6 +63,11 @@ class Button final : public Behaviour {
     bool pressed_ = false;
 };
 
+// The still back of a screen (a tank's water and sand): drawn into one picture, which is shown
+// until something in it changes. It is the first thing its screen draws: its picture stands for
+// everything below it.
+class StillLayer final : public Component {};
+
 // A panel: its interactable flag covers every button and field below it.
 class CanvasGroup final : public Component {
   public:
