@@ -14,6 +14,7 @@
 #include "app/screens.h"
 #include "app/scriptable_random.h"
 #include "app/shiftable_clock.h"
+#include "app/window_renderer.h"
 #include "core/game_manager.h"
 #include "engine/asset_dir.h"
 #include "engine/driver.h"
@@ -173,10 +174,17 @@ int Run(const Options& o) {
     SDL_Window* window =
         SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          offscreen ? Uint32(SDL_WINDOW_HIDDEN) : kWindowFlags);
+    std::string rendererChoice;
+#ifdef __EMSCRIPTEN__
     SDL_Renderer* sdlRenderer =
         window ? SDL_CreateRenderer(window, -1,
                                     offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC)
                : nullptr;
+#else
+    SDL_Renderer* sdlRenderer = !window     ? nullptr
+                                : offscreen ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)
+                                            : CreateWindowRenderer(window, rendererChoice);
+#endif
     if (!sdlRenderer) {
         std::fprintf(stderr, "Word Reef cannot open its window: %s\n", SDL_GetError());
         return 1;
@@ -186,6 +194,7 @@ int Run(const Options& o) {
         WriteContactSheet(sdlRenderer, o.contactSheet);
     } else {
         SdlLog log;
+        if (!rendererChoice.empty()) log.Line(rendererChoice);
         std::unique_ptr<FakeClock> fake = o.headless ? std::make_unique<FakeClock>() : nullptr;
         SystemClock system;
         Clock& base = fake ? static_cast<Clock&>(*fake) : system;

@@ -1,0 +1,26 @@
+#include "app/window_renderer.h"
+
+#include <gtest/gtest.h>
+
+namespace wr {
+namespace {
+
+TEST(WindowRenderer, OnlyOpenGlThatDrawsOnTheProcessorCountsAsSoftware) {
+    const struct {
+        const char* glRenderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Google SwiftShader", true},
+        {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero)), SwiftShader driver)", true},
+        {"", true},  // no OpenGL at all
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce GTX 1650/PCIe/SSE2", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
+}
+
+}  // namespace
+}  // namespace wr
