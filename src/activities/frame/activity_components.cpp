@@ -1,5 +1,6 @@
 #include "activities/frame/activity_components.h"
 
+#include <algorithm>
 #include <string>
 
 #include "activities/flash_cards/flash_cards.h"
@@ -87,7 +88,9 @@ void CoinTracker::Awake() {
 
 void CoinTracker::ShowCoins() {
     numCoins = GameManager::gm->GetCoins();
-    if (coinText) coinText->text = std::to_string(numCoins);
+    if (!coinText) return;
+    coinText->text = std::to_string(numCoins);
+    coinText->fontSize = CoinTracker::kFontSize * std::min(1.f, 3.f / coinText->text.size());
 }
 
 // ---- CountDownText ----

@@ -61,6 +61,8 @@ class Fireworks final : public Behaviour {
 // Shows the current player's coins; they change in the frame in which they are paid.
 class CoinTracker final : public Behaviour {
   public:
+    // The count's text size up to three digits; longer counts are set smaller, on one line.
+    static constexpr float kFontSize = 80;
     Ref<Text> coinText;
     int numCoins = 0;
     int prevCoins = 0;

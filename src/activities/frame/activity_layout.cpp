@@ -58,9 +58,11 @@ Object& PlaceCoinTracker(Screen& screen) {
                    .at = {60, 0},
                    .size = {170, 120},
                    .text = "0",
-                   .fontSize = 80,
+                   .fontSize = CoinTracker::kFontSize,
                    .color = kWhite,
-                   .bold = true});
+                   .bold = true})
+        .Get<Text>()
+        ->wrap = false;
     tracker.Add<CoinTracker>();
     return tracker;
 }
