@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "aquarium/decor.h"
 #include "aquarium/fish_swim_aquarium.h"
@@ -91,6 +92,8 @@ void Aquarium::Awake() {
             cost->text = std::to_string(Setting(e.price.name));
     myRewards = GameManager::gm->GetPlayer()->GetRewards();
     for (const auto& r : myRewards) CountAndPlace(r);
+    // The hunger test's renames, kept with one save.
+    if (std::exchange(renamedUnsaved_, false)) GameManager::gm->Save();
     RestEggsApart();
     UpdateLockIcons();
     ShowCoins();
@@ -109,22 +112,29 @@ void Aquarium::FindHighestLevelPassed() {
         ++highestLevelPassed;
 }
 
+std::map<std::string, int32_t, std::less<>> Aquarium::LimitsAt(int32_t L) {
+    return {{"maxCommonFish", std::min(6 + L, 12)},
+            {"maxPopularFish", L < 7 ? 0 : std::min(L - 4, 9)},
+            {"maxRareFish", L < 14 ? 0 : std::min(L - 12, 8)},
+            {"maxUltraRareFish", L < 21 ? 0 : std::min(L - 20, 7)},
+            {"maxLegendaryFish", L < 28 ? 0 : L - 27},
+            {"maxFishFood", kMaxFishFood}};
+}
+
 void Aquarium::SetLimits() {
-    const int32_t L = highestLevelPassed;
-    limits["maxCommonFish"] = std::min(6 + L, 12);
-    limits["maxPopularFish"] = L < 7 ? 0 : std::min(L - 4, 9);
-    limits["maxRareFish"] = L < 14 ? 0 : std::min(L - 12, 8);
-    limits["maxUltraRareFish"] = L < 21 ? 0 : std::min(L - 20, 7);
-    limits["maxLegendaryFish"] = L < 28 ? 0 : L - 27;
-    limits["maxFishFood"] = kMaxFishFood;
+    limits = LimitsAt(highestLevelPassed);
 }
 
 void Aquarium::CountAndPlace(const std::shared_ptr<Reward>& r) {
     const std::string name = r->GetName();
     const std::string_view kind = r->ClassName();
+    // Records beyond what the shop ever sells (an edited file) are counted and kept, but not
+    // placed: each one placed costs every frame.
+    static const auto kMostShown = LimitsAt(User::kListCount);
     if (auto fishClass = FishClassNamed(kind)) {
         if (!SpeciesOfAnyName(name)) return;  // an unknown fish is not counted either
-        ++counters[std::string(InfoOf(*fishClass).counter)];
+        const FishClassInfo& c = InfoOf(*fishClass);
+        if (++counters[std::string(c.counter)] > kMostShown.find(c.limit)->second) return;
         Instantiate(static_cast<const RewardFish&>(*r));
     } else if (kind == "SwimmingDecor") {
         if (Contains(name, "Decor Submarine"))
@@ -134,7 +144,7 @@ void Aquarium::CountAndPlace(const std::shared_ptr<Reward>& r) {
     } else if (kind == "RewardDecor") {
         const auto& decor = static_cast<const RewardDecor&>(*r);
         if (Contains(name, "Daily Treasure Chest")) {
-            ++counters["numDailyTreasure"];
+            if (++counters["numDailyTreasure"] > 1) return;
             if (name == "Daily Treasure Chest")
                 InstantiateDailyTreasure(name, decor.GetCost(), decor.GetUpdateMinutes(),
                                          decor.GetCreateDateTime(), decor.GetUpdateStartTime(),
@@ -145,8 +155,7 @@ void Aquarium::CountAndPlace(const std::shared_ptr<Reward>& r) {
         }
         for (const DecorKind& k : DecorKinds()) {
             if (!Contains(name, k.contained)) continue;
-            ++counters[std::string(k.counter)];
-            Instantiate(decor);
+            if (++counters[std::string(k.counter)] == 1) Instantiate(decor);
             return;
         }
     }
@@ -275,15 +284,13 @@ void Aquarium::BuyDecoration(const ShopEntry& e) {
     x = int32_t(ClearSpot({float(x), float(y), 0}, nullptr));
     ++owned;
     try {
-        gm.SetCoins(-price);
         auto record = std::make_shared<RewardDecor>(std::string(e.creates[0]), price,
                                                     Setting(e.minutes.name), x, y);
-        gm.AddReward(record);
+        gm.Buy(price, record);
         Instantiate(*record);
     } catch (const std::exception& error) {
         log().Line(error.what());
     }
-    gm.Save();
     UpdateLockIcons();
 }
 
@@ -294,27 +301,25 @@ void Aquarium::BuyFish(const ShopEntry& e) {
     if (gm.GetCoins() < price || owned >= limits[std::string(e.limit)]) return;
     Clock& clock = engine().clock();
     std::shared_ptr<RewardFish> record;
+    // The coins and the record are saved together: a purchase is never half kept.
     if (e.family == Family::Species) {
         const Species& s = *SpeciesNamed(e.creates[0]);
         ++owned;
-        gm.SetCoins(-price);
         const DateTime start = clock.Now();
         record = MakeFish(s.fishClass, std::string(s.egg), price, Setting(e.minutes.name), start,
                           clock.Now());
-        gm.AddReward(record);
+        gm.Buy(price, record);
         Instantiate(*record);
     } else {
-        gm.SetCoins(-price);
         const Species& s = *SpeciesNamed(e.creates[random().Range(1, 3) - 1]);
         const DateTime start = clock.Now();
         record = MakeFish(s.fishClass, std::string(s.egg), Setting(s.cost.name),
                           Setting(s.minutes.name), start, clock.Now());
-        gm.AddReward(record);
+        gm.Buy(price, record);
         Instantiate(*record);
         ++owned;
     }
     RestEggsApart();
-    gm.Save();
     UpdateLockIcons();
 }
 
@@ -329,7 +334,6 @@ void Aquarium::BuyFishFood(const ShopEntry& e) {
     } catch (const std::exception& error) {
         log().Line(error.what());
     }
-    gm.Save();
     UpdateLockIcons();
 }
 
@@ -354,13 +358,14 @@ void Aquarium::Instantiate(const RewardFish& r) {
         fish.moveSpeed = s->moveSpeed;
         if (s->horizontalAllowed) fish.horizontalAllowed = *s->horizontalAllowed;
         if (s->grownSize) copy.size = *s->grownSize;
-        if (Timer::myTimer->GetIsFishHungry()) {
-            fish.rewardFish().SetName(std::string(s->hungry));
+        const bool hungry = Timer::myTimer->GetIsFishHungry();
+        if (fish.rewardFish().Rename(std::string(hungry ? s->hungry : s->name)))
+            renamedUnsaved_ = true;
+        if (hungry) {
             bubble->sprite = "HungryThought";
             bubble->object().localScale = {1, 1, 1};
             if (s->hungryBubbleAt) bubble->object().localPosition = *s->hungryBubbleAt;
         } else {
-            fish.rewardFish().SetName(std::string(s->name));
             bubble->object().localScale = {0, 0, 0};
         }
     } else {

@@ -96,6 +96,8 @@ class Aquarium final : public Behaviour {
 
   private:
     void FindHighestLevelPassed();
+    // The five fish limits and the food's with `L` lists passed.
+    static std::map<std::string, int32_t, std::less<>> LimitsAt(int32_t L);
     void SetLimits();
     void CountAndPlace(const std::shared_ptr<Reward>& r);
     void BuyDecoration(const ShopEntry& e);
@@ -110,6 +112,8 @@ class Aquarium final : public Behaviour {
     // The coin count of the bar, kept up with every change (a chest's payout too).
     void ShowCoins();
     int32_t shownCoins_ = -1;
+    // Set where placing renamed a record (the hunger test) without saving; the opening saves.
+    bool renamedUnsaved_ = false;
 };
 
 // The clip that says aloud why a shop entry is locked, from the text its info label shows.

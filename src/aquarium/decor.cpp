@@ -120,8 +120,12 @@ void Decor::OnPointerDown(const PointerEvent&) {
 void Decor::PayOutChest() {
     const DateTime now = engine().clock().Now();
     if (!TimeLeftOf(rewardDecor(), now).Up()) return;
+    // Paid first, then the next turn set, and both kept with one save: a payment that fails
+    // uses up no turn.
+    GameManager& gm = *GameManager::gm;
+    gm.ChangeCoins(5);
     rewardDecor().SetUpdateStartTime(now.AddMinutes(60), rewardDecor().GetCreateDateTime());
-    GameManager::gm->SetCoins(5);
+    gm.Save();
     engine().audio().Play(clips::kCoin);
     if (Animator* animator = object().Get<Animator>()) StartTask(OpenForAMoment(*animator));
     if (Object* count = screen().Find("CoinCount")) {
@@ -158,9 +162,8 @@ void Decor::OnPointerUp(const PointerEvent&) {
     if (!dragged_ && Contains(rewardDecor().Reward::GetName(), "Build") &&
         !TimeLeftOf(rewardDecor(), engine().clock().Now()).Up())
         engine().audio().Play(kNotReadyClip);
-    rewardDecor().SetMyX(static_cast<int32_t>(object().localPosition.x));
-    rewardDecor().SetMyY(static_cast<int32_t>(object().localPosition.y));
-    GameManager::gm->Save();
+    rewardDecor().SetPlace(static_cast<int32_t>(object().localPosition.x),
+                          static_cast<int32_t>(object().localPosition.y));
 }
 
 void DailyTreasureChest::Start() {

@@ -180,9 +180,12 @@ void FishSwimAquarium::OnCollisionEnter(Object& other) {
     other.Destroy();
     for (const Species& s : AllSpecies()) {
         if (name != s.hungry) continue;
-        rewardFish().SetName(std::string(s.name));
+        // The fed fish and, with the last one, the hunger clock's new start: one save, so a game
+        // closed right after the feeding never finds the fish fed but the clock unmoved.
+        rewardFish().Rename(std::string(s.name));
         Burst(object(), "Heart", 10, 90);
         CheckIfFishStillHungry();
+        GameManager::gm->Save();
         return;
     }
 }
@@ -192,9 +195,6 @@ void FishSwimAquarium::CheckIfFishStillHungry() {
     for (const auto& r : myRewards)
         if (r->GetName().find("Hungry") != std::string::npos) return;
     Timer::myTimer->UpdateLastSessionTime();
-    // Kept at once: a game closed right after the feeding would otherwise find the fish hungry
-    // again at the next visit.
-    GameManager::gm->Save();
 }
 
 void FishSwimAquarium::OnPointerDown(const PointerEvent&) {

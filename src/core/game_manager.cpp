@@ -75,6 +75,17 @@ void GameManager::SetPlayerName(const std::string& name) {
 }
 
 void GameManager::SetCoins(int32_t addCoin) {
+    ChangeCoins(addCoin);
+    Save();
+}
+
+void GameManager::Buy(int32_t price, std::shared_ptr<Reward> record) {
+    ChangeCoins(-price);
+    if (record) currentUser->KeepReward(std::move(record));
+    Save();
+}
+
+void GameManager::ChangeCoins(int32_t addCoin) {
     // In 64 bits, so that no sum can overflow.
     const int64_t sum = int64_t{currentUser->playerCoins} + addCoin;
     if (addCoin < 0 && sum < 0) {
@@ -85,7 +96,6 @@ void GameManager::SetCoins(int32_t addCoin) {
         currentUser->playerCoins =
             static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
     }
-    Save();
 }
 
 int32_t GameManager::GetReviewModeCount() {

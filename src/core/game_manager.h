@@ -56,6 +56,13 @@ class GameManager {
     int32_t GetCoins() const { return currentUser->playerCoins; }
     // Pays (negative) or earns (positive) and saves; a payment beyond the coins ends at 0.
     void SetCoins(int32_t addCoin);
+    // The same change of the coins without the save, for a change whose steps save once
+    // together. Throws "You don't have enough coins" as SetCoins does, changing nothing.
+    void ChangeCoins(int32_t addCoin);
+    // A purchase as one change: the price taken as SetCoins takes it, the record (none for
+    // food) added to the current player's rewards, then one save. A price that cannot be paid
+    // throws and changes nothing.
+    void Buy(int32_t price, std::shared_ptr<Reward> record);
     void AddTwentyCoins() { currentUser->AddCoins(20); }
     void AddTime(float addTime) { currentUser->AddTime(addTime); }
     float GetTime() const { return currentUser->GetTime(); }

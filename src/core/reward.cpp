@@ -22,9 +22,16 @@ Reward* Reward::Stored() const {
 }
 
 void Reward::SetName(const std::string& n) {
-    if (Reward* stored = Stored()) stored->rewardName = n;
-    rewardName = n;
+    Rename(n);
     GameManager::gm->Save();
+}
+
+bool Reward::Rename(const std::string& n) {
+    Reward* stored = Stored();
+    const bool changed = rewardName != n || (stored && stored->rewardName != n);
+    if (stored) stored->rewardName = n;
+    rewardName = n;
+    return changed;
 }
 
 void Reward::SetUpdateStartTime(DateTime ust, DateTime cd) {
@@ -117,14 +124,12 @@ int32_t RewardDecor::GetMyY() const {
     return (stored ? stored : this)->myY;
 }
 
-void RewardDecor::SetMyX(int32_t x) {
-    if (Reward* stored = Stored()) stored->myX = x;
+void RewardDecor::SetPlace(int32_t x, int32_t y) {
+    if (Reward* stored = Stored()) {
+        stored->myX = x;
+        stored->myY = y;
+    }
     myX = x;
-    GameManager::gm->Save();
-}
-
-void RewardDecor::SetMyY(int32_t y) {
-    if (Reward* stored = Stored()) stored->myY = y;
     myY = y;
     GameManager::gm->Save();
 }

@@ -26,6 +26,9 @@ class Reward {
 
     // Renames the stored record with this creation time and this record, then saves.
     void SetName(const std::string& n);
+    // The same without the save, for a change whose steps save once together. False when the
+    // name was that already.
+    bool Rename(const std::string& n);
     // Restarts the growth clock of the stored record created at `cd` and of this record; no save.
     void SetUpdateStartTime(DateTime ust, DateTime cd);
 
@@ -115,9 +118,8 @@ class RewardDecor final : public Reward {
     std::string GetName() const;
     int32_t GetMyX() const;
     int32_t GetMyY() const;
-    // Move the stored record and this one, then save.
-    void SetMyX(int32_t x);
-    void SetMyY(int32_t y);
+    // Moves the stored record and this one, then saves: once for both, a drop is one change.
+    void SetPlace(int32_t x, int32_t y);
     RewardDecor* GetReward() { return this; }
 };
 

@@ -204,8 +204,12 @@ void User::UnlockNextList(int32_t listNum) {
 }
 
 void User::AddReward(std::shared_ptr<Reward> myReward) {
-    playerRewardList.push_back(std::move(myReward));
+    KeepReward(std::move(myReward));
     GameManager::gm->Save();
+}
+
+void User::KeepReward(std::shared_ptr<Reward> myReward) {
+    playerRewardList.push_back(std::move(myReward));
 }
 
 void User::RemoveReward(const std::shared_ptr<Reward>& myReward) {

@@ -79,6 +79,8 @@ class User {
 
     // Adds to the end of the reward list and saves the game.
     void AddReward(std::shared_ptr<Reward> myReward);
+    // The same without the save, for a change whose steps save once together (a purchase).
+    void KeepReward(std::shared_ptr<Reward> myReward);
     void RemoveReward(const std::shared_ptr<Reward>& myReward);
     int32_t GetRewardSize() const { return static_cast<int32_t>(playerRewardList.size()); }
     std::vector<std::shared_ptr<Reward>>& GetRewards();

@@ -4,6 +4,7 @@
 #include "aquarium/aquarium_fixture.h"
 #include "aquarium/countdown.h"
 #include "aquarium/tank_effects.h"
+#include "core/game_error.h"
 
 namespace wr {
 namespace {
@@ -116,7 +117,9 @@ TEST_F(DecorTest, AReleasedDecorationStoresItsPlaceCutTowardZero) {
     Decor& decor = Only(Record("RewardDecor", "Decor Coral", 40, 30, 500, -250));
     decor.object().localPosition = {-12.7f, 85.9f, 10};
     decor.OnPointerDown({});
+    const int writes = fake.dataFolder.writeCount;
     decor.OnPointerUp({});
+    EXPECT_EQ(fake.dataFolder.writeCount, writes + 1);  // the move is one change
     const auto stored = Stored(1);
     EXPECT_EQ(stored->GetRewards().at(0)->myX, -12);
     EXPECT_EQ(stored->GetRewards().at(0)->myY, 85);
@@ -202,6 +205,26 @@ TEST_F(DecorTest, TheChestPaysFiveCoinsThenWaitsThreeHours) {
     EXPECT_EQ(TextOf("countDownText"), "2:59");
     EXPECT_EQ(Stored(1)->GetCoins(), 10);
     EXPECT_TRUE(Played("sfx/coin"));
+}
+
+TEST_F(DecorTest, AChestWhosePaymentFailsUsesUpNoTurn) {
+    Player(33, 0, {Record("RewardDecor", "Daily Treasure Chest", 130, 120, 800, -240)});
+    Open("Aquarium");
+    Decor& chest = *InTank("DailyTreasureChest").at(0)->Get<Decor>();
+    const DateTime due = gm.GetPlayer()->GetRewards().at(0)->GetUpdateStartTime();
+    const Bytes saved = *fake.dataFolder.Read("playerInfo.dat");
+    gm.GetPlayer()->playerCoins = -50;  // a count no payment can lift above zero
+    EXPECT_THROW(chest.OnPointerDown({}), GameError);
+    EXPECT_EQ(gm.GetCoins(), -50);
+    EXPECT_EQ(gm.GetPlayer()->GetRewards().at(0)->GetUpdateStartTime(), due);
+    EXPECT_EQ(*fake.dataFolder.Read("playerInfo.dat"), saved);
+
+    gm.GetPlayer()->playerCoins = 0;
+    const int writes = fake.dataFolder.writeCount;
+    chest.OnPointerDown({});  // the turn is still there
+    EXPECT_EQ(fake.dataFolder.writeCount, writes + 1);
+    EXPECT_EQ(Stored(1)->GetCoins(), 5);
+    EXPECT_GT(Stored(1)->GetRewards().at(0)->GetUpdateStartTime().ticks, due.ticks);
 }
 
 TEST_F(DecorTest, FoodOnAFishThatIsNotHungryStaysAndCanBeDraggedAgain) {

@@ -150,7 +150,9 @@ TEST_F(FishTest, AHungryFishEatsFoodAndTheLastOneFedRestartsTheHungerClock) {
     Object& green = *FishNamed("Green Fish Hungry");
     Aquarium::a->InstantiateFishFood();
     Object& food = *InTank("FishFood").at(0);
+    int writes = fake.dataFolder.writeCount;
     dolphin.Get<FishSwimAquarium>()->OnCollisionEnter(food);
+    EXPECT_EQ(fake.dataFolder.writeCount, ++writes);
     EXPECT_TRUE(food.destroyed());
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Dolphin", "Green Fish Hungry"}));
     EXPECT_GE(gm.GetMinutesSinceLastSession(), 30);  // one fish is still hungry
@@ -160,6 +162,8 @@ TEST_F(FishTest, AHungryFishEatsFoodAndTheLastOneFedRestartsTheHungerClock) {
     dolphin.Get<FishSwimAquarium>()->OnCollisionEnter(more);  // fed: it leaves the food
     EXPECT_FALSE(more.destroyed());
     green.Get<FishSwimAquarium>()->OnCollisionEnter(more);
+    // The last fish fed and the hunger clock's new start are one change.
+    EXPECT_EQ(fake.dataFolder.writeCount, ++writes);
     EXPECT_TRUE(more.destroyed());
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"Dolphin", "Green Fish"}));
     EXPECT_EQ(gm.GetMinutesSinceLastSession(), 0);

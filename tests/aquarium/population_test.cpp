@@ -201,6 +201,33 @@ TEST_F(PopulationTest, EggsAndNewDecorationsStandApartSoTheirLabelsDoNotOverlap)
     EXPECT_EQ(bear.Get<DecorRecord>()->record.myX, int(bear.localPosition.x));
 }
 
+TEST_F(PopulationTest, RecordsBeyondTheShopsLimitsAreKeptButNotPlacedAndTheOpeningSavesOnce) {
+    const struct {
+        std::string_view fish;
+        double minutesAgo;
+        int saves;  // at the opening: the hunger test's renames, all in one
+    } cases[] = {{"Green Fish", 100, 1}, {"Green Fish Egg", 0, 0}};
+    for (const auto& c : cases) {
+        std::vector<Json> records;
+        for (int i = 0; i < 1000; ++i)
+            records.push_back(Record("CommonFish", c.fish, c.minutesAgo));
+        for (int i = 0; i < 3; ++i) {
+            records.push_back(Record("RewardDecor", "Decor Coral", 40, 30, 500, -250));
+            records.push_back(Record("RewardDecor", "Daily Treasure Chest", 130, 120, 800, -240));
+        }
+        Player(33, 0, records, 600);
+        const int writes = fake.dataFolder.writeCount;
+        Open("Aquarium");
+        EXPECT_EQ(fake.dataFolder.writeCount, writes + c.saves) << c.fish;
+        EXPECT_EQ(aquarium().Count("numCommonFish"), 1000) << c.fish;
+        EXPECT_EQ(aquarium().Count("numDecorCoral"), 3) << c.fish;
+        EXPECT_EQ(InTank("SmallFish").size(), 12u) << c.fish;  // the most the shop sells
+        EXPECT_EQ(InTank("Decor").size(), 1u) << c.fish;
+        EXPECT_EQ(InTank("DailyTreasureChest").size(), 1u) << c.fish;
+        EXPECT_EQ(Stored(1)->GetRewardSize(), 1006) << c.fish;
+    }
+}
+
 TEST_F(PopulationTest, TheBackKeyAndTheHomeButtonLeadHomeAndTheNextButtonToTheGames) {
     Player(0, 0);
     Open("Aquarium");

@@ -235,6 +235,24 @@ TEST_F(ShopTest, FoodStopsAtFortyPortionsAVisit) {
     EXPECT_EQ(Info("BuyFishFood"), "Count: 1");
 }
 
+TEST_F(ShopTest, APurchaseIsOneSaveThatHoldsBothTheCoinsAndTheRecord) {
+    // A game killed between two saves of one purchase, or a disk with room for only one, would
+    // keep the coins taken and lose what they bought.
+    const struct {
+        std::string_view entry;
+        size_t records;  // bought
+    } cases[] = {{"BuyDecorCoral", 1}, {"BuyGreenFish", 1}, {"BuyRareFish", 1}, {"BuyFishFood", 0}};
+    for (const auto& c : cases) {
+        OpenWith(33, 5000);
+        const int writes = fake.dataFolder.writeCount;
+        Buy(c.entry);
+        EXPECT_EQ(fake.dataFolder.writeCount, writes + 1) << c.entry;
+        EXPECT_LT(gm.GetCoins(), 5000) << c.entry;
+        EXPECT_EQ(Stored(1)->GetCoins(), gm.GetCoins()) << c.entry;
+        EXPECT_EQ(Stored(1)->GetRewards().size(), c.records) << c.entry;
+    }
+}
+
 TEST_F(ShopTest, ADecorationThatCannotBePlacedIsLoggedAndStillSavedAndShown) {
     OpenWith(1, 100);
     aquarium().decorPrefabPlaceholder = [](Object&) { throw std::runtime_error("no template"); };

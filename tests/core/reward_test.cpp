@@ -116,12 +116,11 @@ TEST_F(RewardTest, ADecorationCopyReadsAndMovesItsStoredRecord) {
     EXPECT_TRUE(fake.log.Contains("Reward was NOT null"));
 
     const int saves = Saves();
-    copy.SetMyX(-300);
-    copy.SetMyY(150);
+    copy.SetPlace(-300, 150);
     EXPECT_EQ(stored->GetMyX(), -300);
     EXPECT_EQ(stored->GetMyY(), 150);
     EXPECT_EQ(copy.myY, 150);
-    EXPECT_EQ(Saves(), saves + 2);
+    EXPECT_EQ(Saves(), saves + 1);  // a move is one change
     EXPECT_EQ(copy.GetReward(), &copy);
 }
 
@@ -130,7 +129,7 @@ TEST_F(RewardTest, WithoutAStoredRecordACopyUsesItsOwnValues) {
     EXPECT_EQ(lone.GetMyX(), 4);
     EXPECT_EQ(lone.GetName(), "Rock");
     fake.log.Clear();
-    lone.SetMyY(9);
+    lone.SetPlace(4, 9);
     EXPECT_EQ(lone.GetMyY(), 9);
     EXPECT_TRUE(fake.log.Contains("No Reward Found!"));
     EXPECT_FALSE(fake.log.Contains("Reward was NOT null"));
