@@ -45,6 +45,11 @@ std::vector<std::string> MendPlayerData(PlayerData& data) {
         }
         for (const std::string& array : users[i]->FillShortArrays())
             lines.push_back(at + "." + array + " is shorter than its size: filled up");
+        // A count below zero would take a payment and never pay out again.
+        if (int32_t& coins = users[i]->playerCoins; coins < 0) {
+            lines.push_back(at + ".playerCoins is " + std::to_string(coins) + ": set to 0");
+            coins = 0;
+        }
     }
     for (int32_t slot : SlotsWithoutRecord(users))
         lines.push_back("no record has slot " + std::to_string(slot) + ": a fresh one is made");

@@ -28,8 +28,9 @@ PlayerData DecodePlayerData(std::span<const uint8_t> bytes);
 // Slots from 1 to 3 that no record has; a load gives each a fresh record.
 std::vector<int32_t> SlotsWithoutRecord(const std::vector<std::shared_ptr<User>>& users);
 // What a load mends in a save that reads but lacks what the screens need, one line each: arrays
-// shorter than their size (filled up here), slots without a record, and records whose slot
-// repeats or lies outside 1 to 3, which stay in the file but are never chosen.
+// shorter than their size (filled up here), coins below zero (set to 0 here), slots without a
+// record, and records whose slot repeats or lies outside 1 to 3, which stay in the file but are
+// never chosen.
 std::vector<std::string> MendPlayerData(PlayerData& data);
 
 // The whole save as JSON, for the save tool: the stored members by their stored names.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
@@ -232,6 +233,25 @@ TEST_F(SaveFile, ArraysShorterThanTheirSizeAreFilledUpAtLoad) {
     EXPECT_EQ(bea.GetPracticeWord(4), -1);
     // A whole record is left as it was.
     EXPECT_EQ(SaveToJson({gm.allUsers, false, false})["allUsers"][2], json["allUsers"][2]);
+}
+
+TEST_F(SaveFile, CoinsBelowZeroAreSetToZeroAtLoadAndTheLogSaysSo) {
+    const struct {
+        int32_t stored, loaded;
+    } cases[] = {{-50, 0}, {-1, 0}, {std::numeric_limits<int32_t>::min(), 0}, {0, 0}, {7, 7}};
+    for (const auto& c : cases) {
+        auto json = SaveToJson({Players(fake, {{1, "Ann"}, {2, "Bea"}, {3, "Cy"}}), false, false});
+        json["allUsers"][1]["playerCoins"] = c.stored;
+        const PlayerData data = SaveFromJson(json);
+        fake.dataFolder.files[kFile] = EncodePlayerData(data.allUsers, false, false);
+        fake.log.Clear();
+        gm.Load();
+        EXPECT_EQ(gm.allUsers->at(1)->playerCoins, c.loaded) << c.stored;
+        EXPECT_EQ(fake.log.Contains("allUsers[1].playerCoins is " + std::to_string(c.stored) +
+                                    ": set to 0"),
+                  c.stored < 0)
+            << c.stored;
+    }
 }
 
 // The save as an object graph, changed by `change` and written back.

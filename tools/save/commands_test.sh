@@ -27,6 +27,12 @@ expect 0 "$tool" write slots.dat <<<'{"allUsers": [], "isDataTransferedToUsers":
 expect 0 "$tool" check slots.dat
 grep -q "warning: no record has slot 1: a fresh one is made; no record has slot 2" err ||
     fail "the missing records are not named: $(cat err)"
+# Coins edited below zero load as 0, and the warning says so.
+sed 's/"playerCoins": 250/"playerCoins": -50/' "$sample" >owing.json
+expect 0 "$tool" write owing.dat <owing.json
+expect 0 "$tool" check owing.dat
+grep -q "warning: allUsers\[0\].playerCoins is -50: set to 0" err ||
+    fail "coins below zero are not named: $(cat err)"
 
 head -c 700 save.dat >cut.dat
 expect 1 "$tool" check cut.dat
