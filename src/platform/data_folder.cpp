@@ -47,6 +47,12 @@ void WriteAll(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
     }
 }
 
+// The errors of a folder where no file can be made: read-only, not ours, or full.
+bool CannotWrite(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC ||
+           error == EDQUOT;
+}
+
 // In the browser the folder is kept in IndexedDB, which sees a change only when it is written
 // through; every change is, so a closed tab loses nothing that was saved.
 void Persist() {
@@ -68,8 +74,15 @@ FileDataFolder::~FileDataFolder() {
 
 bool FileDataFolder::Lock() {
     const fs::path path = folder_ / kLockFile;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return true;
+    const auto open = [&] {
+        return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    };
+    int fd = open();
+    // A link in the lock's place is never followed: it goes, and the lock is made anew.
+    if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0) fd = open();
+    // Without a lock only where nothing can be saved anyway; any other failure keeps the game
+    // out rather than let two copies save over each other.
+    if (fd < 0) return CannotWrite(errno);
     // The lock goes with the descriptor, so a copy that is killed frees the folder at once.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool heldElsewhere = errno == EWOULDBLOCK;

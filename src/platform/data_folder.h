@@ -49,9 +49,10 @@ class FileDataFolder final : public DataFolder {
 
     // Holds the folder until this object goes (or the process ends, however it ends), so that a
     // second copy of the game does not save over the first; then removes the temporary files
-    // that a copy killed during a save left behind. False when another process holds it. A
-    // folder where no lock file can be made (read-only, full) is used without one: nothing can
-    // be saved there anyway.
+    // that a copy killed during a save left behind. A link in the lock file's place is removed
+    // first. False when another process holds it, or when the lock cannot be made in a folder
+    // that can be written. A folder that cannot be written (read-only, full) is used without a
+    // lock: nothing can be saved there anyway.
     bool Lock();
 
     std::string Path() const override { return folder_.string(); }

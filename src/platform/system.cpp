@@ -1,15 +1,17 @@
 #include "platform/system.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace wr {
@@ -79,6 +81,27 @@ std::optional<std::filesystem::path> DocumentsFolderIn(std::string_view userDirs
     return {};
 }
 
+std::string ReadSettingsFile(const std::filesystem::path& path) {
+    // Not blocking: opening a named pipe for reading would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(kSettingsFileLimit);
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += size_t(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return text;
+}
+
 DataFolder* SdlSystem::Documents() {
     if (!documentsLooked_) {
         documentsLooked_ = true;
@@ -91,8 +114,7 @@ DataFolder* SdlSystem::Documents() {
             const std::filesystem::path configDir = config && *config
                                                         ? std::filesystem::path(config)
                                                         : std::filesystem::path(home) / ".config";
-            std::ifstream in(configDir / "user-dirs.dirs");
-            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            const std::string text = ReadSettingsFile(configDir / "user-dirs.dirs");
             std::error_code ec;
             if (auto folder = DocumentsFolderIn(text, home);
                 folder && std::filesystem::is_directory(*folder, ec))

@@ -50,6 +50,12 @@ class RecordingSystem final : public System {
     MemoryDataFolder documents;
 };
 
+// A desktop settings file such as user-dirs.dirs: empty unless it is a regular file (links to
+// one are followed), and cut after kSettingsFileLimit bytes, so that a pipe, a device or a huge
+// file in its place cannot hold the game up.
+inline constexpr size_t kSettingsFileLimit = 8192;
+std::string ReadSettingsFile(const std::filesystem::path& path);
+
 // The documents folder that the desktop's user-dirs.dirs names (XDG_DOCUMENTS_DIR="$HOME/...");
 // nothing when the file names none, or only the home folder itself (the folder switched off).
 std::optional<std::filesystem::path> DocumentsFolderIn(std::string_view userDirs,

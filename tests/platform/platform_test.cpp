@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -153,6 +154,23 @@ TEST_F(FileDataFolderTest, OneHolderOfTheFolderWhichClearsTheTemporaryFilesOfKil
     EXPECT_TRUE(FileDataFolder(dir).Lock());
 }
 
+TEST_F(FileDataFolderTest, ALinkInTheLocksPlaceIsRemovedAndTheLockTaken) {
+    const fs::path target = dir.string() + "-target";
+    for (const bool dangling : {false, true}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (!dangling)
+            FileDataFolder(dir.parent_path()).Write(target.filename().string(), Bytes{'t'});
+        fs::create_symlink(target, dir / "wordreef.lock");
+        FileDataFolder first(dir);
+        ASSERT_TRUE(first.Lock()) << dangling;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "wordreef.lock"))) << dangling;
+        EXPECT_FALSE(FileDataFolder(dir).Lock()) << dangling;  // a second copy stays out
+        EXPECT_EQ(fs::exists(target), !dangling);              // the link's target is left alone
+        fs::remove(target);
+    }
+}
+
 TEST_F(FileDataFolderTest, AFolderInThePlaceOfAFileExistsButCannotBeReadAndCanBeMovedAside) {
     fs::create_directories(dir / "playerInfo.dat");
     FileDataFolder folder(dir);
@@ -200,6 +218,31 @@ TEST(DocumentsFolder, IsReadFromTheDesktopsUserDirs) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DocumentsFolderIn(c.userDirs, home), c.folder) << c.userDirs;
+}
+
+TEST_F(FileDataFolderTest, ASettingsFileIsReadOnlyWhenRegularAndOnlyItsStart) {
+    fs::create_directories(dir);
+    const std::string text = "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    FileDataFolder folder(dir);
+    folder.Write("plain", Bytes(text.begin(), text.end()));
+    folder.Write("huge", Bytes(kSettingsFileLimit * 10, 'x'));
+    fs::create_symlink(dir / "plain", dir / "link");
+    fs::create_symlink("/dev/zero", dir / "zero");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    const struct {
+        const char* name;
+        std::string read;
+    } cases[] = {
+        {"plain", text},
+        {"link", text},  // a link to a regular file is followed
+        {"huge", std::string(kSettingsFileLimit, 'x')},
+        {"zero", ""},  // endless
+        {"pipe", ""},  // would wait for a writer
+        {"folder", ""},
+        {"missing", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadSettingsFile(dir / c.name), c.read) << c.name;
 }
 
 TEST(Random, WholeNumbersStayBelowTheUpperBoundAndRealsWithinBothEnds) {
