@@ -1,12 +1,25 @@
 #include "app/screens.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "activities/activities.h"
 #include "aquarium/aquarium.h"
+#include "engine/engine.h"
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
 #include "menus/parent_portal_screens.h"
 
 namespace wr {
+namespace {
+
+// The screens that serve before a player is chosen, or need none.
+constexpr std::string_view kWithoutPlayer[] = {
+    "QuillfenPage", "LandingPage",       "Home",       "SelectAUser",    "ParentPortalSelectUser",
+    "SelectAFish",  "OpenTreasureChest", "EngineDemo", kComingSoonScreen};
+
+}  // namespace
 
 void RegisterScreens(ScreenRegistry& registry) {
     RegisterEngineDemo(registry);
@@ -14,6 +27,12 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterPortalScreens(registry);
     RegisterAquariumScreens(registry);
     RegisterActivityScreens(registry);
+    // Every other screen works on the current player: without one it goes back to Home.
+    registry.WrapEach([](const std::string& name, ScreenRegistry::Builder build) {
+        return std::ranges::find(kWithoutPlayer, name) != std::end(kWithoutPlayer)
+                   ? build
+                   : ForCurrentPlayer(std::move(build));
+    });
 }
 
 }  // namespace wr

@@ -68,6 +68,10 @@ class ScreenRegistry {
         return it == builders_.end() ? nullptr : &it->second;
     }
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
+    // Every builder registered so far becomes what `wrap` makes of it and the screen's name.
+    void WrapEach(const std::function<Builder(const std::string&, Builder)>& wrap) {
+        for (auto& [name, builder] : builders_) builder = wrap(name, std::move(builder));
+    }
 
   private:
     std::map<std::string, Builder, std::less<>> builders_;
