@@ -4,11 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/screens.h"
@@ -19,6 +19,7 @@
 #include "engine/asset_dir.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
+#include "engine/harness.h"
 #include "engine/picture_catalogue.h"
 #include "engine/renderer.h"
 #include "engine/script.h"
@@ -161,34 +162,36 @@ int Run(const Options& o) {
             return 1;
         }
     }
+    // The headless program draws as the tests do, into SDL's offscreen video.
+    std::optional<HeadlessVideo> offscreenVideo;
+    std::string rendererChoice;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
     if (offscreen) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no GL context behind the window
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Word Reef cannot start: %s\n", SDL_GetError());
-        return 1;
+        try {
+            sdlRenderer = offscreenVideo.emplace().renderer();
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "Word Reef cannot start: %s\n", e.what());
+            return 1;
+        }
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr, "Word Reef cannot start: %s\n", SDL_GetError());
+            return 1;
+        }
+        window = SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+                                  720, kWindowFlags);
+#ifdef __EMSCRIPTEN__
+        sdlRenderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+#else
+        sdlRenderer = window ? CreateWindowRenderer(window, rendererChoice) : nullptr;
+#endif
+        if (!sdlRenderer) {
+            std::fprintf(stderr, "Word Reef cannot open its window: %s\n", SDL_GetError());
+            return 1;
+        }
     }
     IMG_Init(IMG_INIT_PNG);
-    const int width = offscreen ? 1920 : 1280, height = offscreen ? 1080 : 720;
-    SDL_Window* window =
-        SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         offscreen ? Uint32(SDL_WINDOW_HIDDEN) : kWindowFlags);
-    std::string rendererChoice;
-#ifdef __EMSCRIPTEN__
-    SDL_Renderer* sdlRenderer =
-        window ? SDL_CreateRenderer(window, -1,
-                                    offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
-#else
-    SDL_Renderer* sdlRenderer = !window     ? nullptr
-                                : offscreen ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)
-                                            : CreateWindowRenderer(window, rendererChoice);
-#endif
-    if (!sdlRenderer) {
-        std::fprintf(stderr, "Word Reef cannot open its window: %s\n", SDL_GetError());
-        return 1;
-    }
     int status = 0;
     if (!o.contactSheet.empty()) {
         WriteContactSheet(sdlRenderer, o.contactSheet);
@@ -253,8 +256,11 @@ int Run(const Options& o) {
             audio.WriteLog(soundLog);
         }
     }
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_DestroyWindow(window);
+    if (window) {
+        SDL_DestroyRenderer(sdlRenderer);
+        SDL_DestroyWindow(window);
+    }
+    offscreenVideo.reset();
     IMG_Quit();
     SDL_Quit();
     return status;

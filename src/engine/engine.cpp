@@ -34,14 +34,6 @@ bool CatchesPointer(const Object& o) {
     return o.Get<Text>() || o.Get<Button>() || o.Get<InputField>() || o.Get<ScrollView>();
 }
 
-bool WithinRect(const Object& o, Vec2 world) {
-    if (o.size.x <= 0 || o.size.y <= 0) return false;
-    const Affine m = o.WorldMatrix();
-    if (m.ScaleX() <= 0 || m.ScaleY() <= 0) return false;
-    const Vec3 local = m.ApplyInverse({world.x, world.y, 0});
-    return std::abs(local.x) <= o.size.x / 2 && std::abs(local.y) <= o.size.y / 2;
-}
-
 bool Hits(const Object& o, Vec2 world) {
     for (auto& c : o.components())
         if (auto* collider = dynamic_cast<const Collider*>(c.get());
@@ -63,6 +55,14 @@ Object* TopmostAt(Object& o, Vec2 world) {
 }
 
 }  // namespace
+
+bool WithinRect(const Object& o, Vec2 world) {
+    if (o.size.x <= 0 || o.size.y <= 0) return false;
+    const Affine m = o.WorldMatrix();
+    if (m.ScaleX() <= 0 || m.ScaleY() <= 0) return false;
+    const Vec3 local = m.ApplyInverse({world.x, world.y, 0});
+    return std::abs(local.x) <= o.size.x / 2 && std::abs(local.y) <= o.size.y / 2;
+}
 
 void Camera::SetOutputSize(int width, int height) {
     width_ = width, height_ = height;

@@ -134,6 +134,9 @@ class Engine final : public ScreenLoader {
     Vec2 pressStart_;
 };
 
+// Whether a world point lies in the object's rectangle, as it is drawn (never for a hidden one).
+bool WithinRect(const Object& o, Vec2 world);
+
 // A screen asked for but not built yet: a friendly page with a big button back to "Home". A
 // game registers its own page under kComingSoonScreen to be shown instead.
 void BuildComingSoon(Screen& screen);

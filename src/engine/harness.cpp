@@ -2,19 +2,18 @@
 
 #include <cstdlib>
 #include <stdexcept>
-
-#include "engine/asset_dir.h"
+#include <utility>
 
 namespace wr {
 
-HeadlessVideo::HeadlessVideo(int width, int height) {
+HeadlessVideo::HeadlessVideo() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);  // before SDL starts its video
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Without this SDL backs the window with a GL context (llvmpipe): slower, and it leaks.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("No offscreen video: ") + SDL_GetError());
-    window_ = SDL_CreateWindow("Word Reef", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    window_ = SDL_CreateWindow("Word Reef", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
     renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
     if (!renderer_) {
         const std::string error = SDL_GetError();
@@ -30,27 +29,22 @@ HeadlessVideo::~HeadlessVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-HeadlessServices::HeadlessServices()
-    : audio(clock, log, AssetDir(), false),
+HeadlessServices::HeadlessServices(std::string assetDir)
+    : audio(clock, log, std::move(assetDir), false),
       headlessEngine(Services{clock, random, log, dataFolder, analytics, system}, audio, registry) {
     audio.Record();
 }
 
-Harness::Harness(const std::function<void(ScreenRegistry&)>& registerScreens)
-    : Driver(headlessEngine), video_(1920, 1080) {
+Harness::Harness(const std::function<void(ScreenRegistry&)>& registerScreens, std::string assetDir)
+    : HeadlessServices(std::move(assetDir)), Driver(headlessEngine) {
     if (registerScreens) registerScreens(registry);
-    renderer_ = std::make_unique<Renderer>(video_.renderer(), log);
-    headlessEngine.camera().SetOutputSize(1920, 1080);
-    headlessEngine.input().SetScreenSize(1920, 1080);
+    headlessEngine.camera().SetOutputSize(HeadlessVideo::kWidth, HeadlessVideo::kHeight);
+    headlessEngine.input().SetScreenSize(HeadlessVideo::kWidth, HeadlessVideo::kHeight);
 }
 
-Harness::~Harness() {
-    renderer_.reset();
-}
-
-void Harness::Open(std::string_view name) {
-    headlessEngine.LoadScreen(name);
-    RunFrame();
+Renderer& Harness::renderer() {
+    if (!renderer_) renderer_ = std::make_unique<Renderer>(video_.emplace().renderer(), log);
+    return *renderer_;
 }
 
 void Harness::RunFrame() {
@@ -59,8 +53,8 @@ void Harness::RunFrame() {
 }
 
 bool Harness::Screenshot(const std::string& pngPath) {
-    renderer_->Draw(headlessEngine);
-    return renderer_->SavePng(pngPath);
+    renderer().Draw(headlessEngine);
+    return renderer().SavePng(pngPath);
 }
 
 void Harness::MoveClock(double minutes) {

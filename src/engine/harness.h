@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/asset_dir.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/renderer.h"
@@ -12,10 +14,12 @@
 
 namespace wr {
 
-// Opens SDL's offscreen video with a software renderer, so no X server or GPU is needed.
+// Opens SDL's offscreen video with a software renderer, so no X server or GPU is needed: the
+// headless program's window and the test harness's.
 class HeadlessVideo {
   public:
-    HeadlessVideo(int width, int height);
+    static constexpr int kWidth = 1920, kHeight = 1080;
+    HeadlessVideo();
     ~HeadlessVideo();
     HeadlessVideo(const HeadlessVideo&) = delete;
     HeadlessVideo& operator=(const HeadlessVideo&) = delete;
@@ -37,31 +41,31 @@ struct HeadlessServices {
     ScreenRegistry registry;
     Audio audio;
     Engine headlessEngine;  // also Driver::engine()
-    HeadlessServices();
+    explicit HeadlessServices(std::string assetDir);
 };
 
 // Runs screens headless for tests, with every platform service faked: the clock moves 1/60 s per
 // frame, randomness is scripted (random), files live in memory (dataFolder), sounds are only
-// noted (audio.played()), log lines are kept (log).
+// noted (audio.played()), log lines are kept (log). The offscreen window opens at the first
+// picture asked for.
 //   Harness h(RegisterMenuScreens);  h.Open("Home");  h.Tap("PlayButton");  h.Wait(3);
-class Harness final : public HeadlessServices, public Driver {
+class Harness : public HeadlessServices, public Driver {
   public:
-    explicit Harness(const std::function<void(ScreenRegistry&)>& registerScreens = {});
-    ~Harness() override;
+    // Sound clips are looked for in `assetDir`.
+    explicit Harness(const std::function<void(ScreenRegistry&)>& registerScreens = {},
+                     std::string assetDir = AssetDir());
 
-    // Loads the screen at once and runs its first frame.
-    void Open(std::string_view name);
     void RunFrame() override;
     bool Screenshot(const std::string& pngPath) override;
     void MoveClock(double minutes) override;
     void QueueRandom(int value) override { random.PushInt(value); }
     bool QuitRequested() override { return system.quitRequested; }
     Platform& platform() { return headlessEngine.platform(); }
-    Renderer& renderer() { return *renderer_; }
+    Renderer& renderer();
 
   private:
-    HeadlessVideo video_;
-    std::unique_ptr<Renderer> renderer_;
+    std::optional<HeadlessVideo> video_;
+    std::unique_ptr<Renderer> renderer_;  // goes before the window it draws into
 };
 
 }  // namespace wr

@@ -18,7 +18,7 @@ struct EngineDemoTest : ::testing::Test {
 };
 
 TEST_F(EngineDemoTest, ALetterDraggedOntoItsPlaceLocksThere) {
-    ASSERT_TRUE(h.Drag("Pearlc", {-700, -130}));
+    h.Drag("Pearlc", {-700, -130});
     h.Frames(2);
     Object* pearl = h.Find("Pearlc");
     EXPECT_EQ(pearl->tag(), "FilledPearl");
@@ -28,7 +28,7 @@ TEST_F(EngineDemoTest, ALetterDraggedOntoItsPlaceLocksThere) {
 }
 
 TEST_F(EngineDemoTest, ALetterDroppedOnAnotherPlaceStaysLoose) {
-    ASSERT_TRUE(h.Drag("Pearlc", {-570, -130}));  // the place of "a"
+    h.Drag("Pearlc", {-570, -130});  // the place of "a"
     h.Frames(2);
     EXPECT_EQ(h.Find("Pearlc")->tag(), "GuessPearl");
 }

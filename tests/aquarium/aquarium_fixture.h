@@ -101,7 +101,7 @@ struct AquariumFixture : MenuFixture {
     // Press and release on an object of the tank, by where it stands.
     void TapObject(Object& o) {
         const Vec3 p = o.position();
-        EngineFixture::Tap({p.x, p.y});
+        TapAt({p.x, p.y});
     }
 
   private:

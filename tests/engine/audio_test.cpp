@@ -132,7 +132,7 @@ TEST_F(AudioTest, AButtonsWordIsHeardWholeAndWhatItOpensSpeaksAfterIt) {
         });
         engine.LoadScreen("Menu");
         Frames(1);
-        Tap({0, 0});
+        TapAt({0, 0});
         EXPECT_TRUE(audio.Speaking());
         Seconds(audio.Length(kButtonWord) + audio.Length(kPrompt) + 0.5);
 

@@ -1,41 +1,25 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
-#include "platform/platform.h"
+#include <string>
+#include <utility>
+
+#include "engine/harness.h"
 
 namespace wr {
 
-// An engine without a window: logic, physics and timed steps at 60 frames a second.
-struct EngineFixture : ::testing::Test {
-    // Sound clips are looked for in `assetDir`; the default has none.
+// An engine without a window, driven as the scripts drive it: logic, physics and timed steps at
+// 60 frames a second. A step the driver cannot do (a tap that another object would take) throws
+// and fails the test. Sound clips are looked for in `assetDir`; the default has none.
+struct EngineFixture : ::testing::Test, Harness {
     explicit EngineFixture(std::string assetDir = "/nonexistent")
-        : audio{fake.clock, fake.log, std::move(assetDir), false} {
-        audio.Record();
-    }
+        : Harness({}, std::move(assetDir)) {}
 
-    FakePlatform fake;
-    ScreenRegistry registry;
-    Audio audio;
-    Engine engine{{fake.clock, fake.random, fake.log, fake.dataFolder, fake.analytics, fake.system},
-                  audio,
-                  registry};
+    HeadlessServices& fake = *this;
+    Engine& engine = headlessEngine;
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            fake.clock.Advance(1.0 / 60);
-            engine.Frame();
-        }
-    }
+    // The frames of `s` seconds, to the nearest frame.
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-    // A press and release on a design-canvas point, a frame apart.
-    void Tap(Vec2 design) {
-        const Vec3 s = engine.camera().WorldToScreen({design.x, design.y, 0});
-        engine.input().PointerDown(-1, {s.x, s.y});
-        Frames(1);
-        engine.input().PointerUp(-1, {s.x, s.y});
-        Frames(1);
-    }
 };
 
 }  // namespace wr

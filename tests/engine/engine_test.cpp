@@ -62,7 +62,7 @@ TEST_F(EngineTest, AnUnknownScreenShowsComingSoonWithAWayHome) {
     engine.LoadScreen("Aquarium");
     EXPECT_EQ(engine.screenName(), "Aquarium");
     ASSERT_NE(engine.screen().Find("HomeButton"), nullptr);
-    Tap({0, -250});
+    TapAt({0, -250});
     EXPECT_EQ(engine.screenName(), "Home");
 }
 
@@ -90,7 +90,7 @@ TEST_F(EngineTest, AFrameAfterALongPauseMovesNoFurtherThanAShortOneButWaitsRunOu
         bool waited = false;
         void Start() override { StartTask(Later()); }
         Task Later() {
-            co_await Wait(3);
+            co_await wr::Wait(3);
             waited = true;
         }
         void Update() override { object().localPosition.x += 600 * deltaTime(); }
@@ -143,7 +143,7 @@ TEST_F(EngineTest, APressGoesToTheTopmostObjectOrUpToAParentThatTakesIt) {
     engine.input().PointerUp(-1, {990, 540});
     Frames(1);
     EXPECT_EQ(card.events, (std::vector<std::string>{"down", "drag 30", "up"}));
-    Tap({500, 0});
+    TapAt({500, 0});
     EXPECT_EQ(engine.screen().Find("Over")->Get<PressProbe>()->events.size(), 2u);
     EXPECT_TRUE(engine.screen().Find("Under")->Get<PressProbe>()->events.empty());
 }
@@ -163,8 +163,8 @@ TEST_F(EngineTest, AColliderOnAHiddenPanelIsNotHitEvenAtItsCentre) {
         }
     });
     engine.LoadScreen("A");
-    Tap({0, 0});
-    Tap({300, 0});
+    TapAt({0, 0});
+    TapAt({300, 0});
     for (auto& pearl : engine.screen().Find("Panel")->children())
         EXPECT_TRUE(pearl->Get<PressProbe>()->events.empty());
     EXPECT_EQ(engine.screen().physics().OverlapPoint({0, 0}), nullptr);
@@ -182,20 +182,20 @@ TEST_F(EngineTest, AButtonClicksOnlyWhileItAndItsPanelAreInteractable) {
     engine.LoadScreen("A");
     auto& panel = *engine.screen().Find("Panel")->Get<CanvasGroup>();
     auto& button = *engine.screen().Find("PlayButton")->Get<Button>();
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(clicks, 1);
     button.interactable = false;
-    Tap({0, 0});
+    TapAt({0, 0});
     button.interactable = true;
     panel.interactable = false;
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(clicks, 1);
     panel.Hide();  // scale 0: nothing to hit any more
     panel.interactable = true;
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(clicks, 1);
     panel.Show();
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(clicks, 2);
 }
 

@@ -93,7 +93,7 @@ TEST_F(PointerTest, AGoneRefThrowsAndTheLogNamesWhoUsedIt) {
     });
     engine.LoadScreen("A");
     Ref<Chest> chest = engine.screen().Find("ChestController")->Get<Chest>();
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(chest->object().localAngle, 10);
 
     chest->object().Destroy();
@@ -101,7 +101,7 @@ TEST_F(PointerTest, AGoneRefThrowsAndTheLogNamesWhoUsedIt) {
     EXPECT_FALSE(chest);
     EXPECT_THROW(*chest, StaleRef);
     EXPECT_THROW(Ref<Chest>()->Open(), StaleRef);
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_TRUE(fake.log.Contains(
         "A controller on OpenButton ended with an error: a reference to ChestController was used "
         "after it was gone"));

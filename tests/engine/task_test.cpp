@@ -47,7 +47,7 @@ TEST_F(TaskTest, WaitZeroIsTheNextFrame) {
     registry.Add("A", [&](Screen& s) {
         s.tasks().Start(
             [](Engine& e, int& at) -> Task {
-                co_await Wait(0);
+                co_await wr::Wait(0);
                 at = static_cast<int>(e.frameCount());
             }(s.engine(), resumedAt),
             0);

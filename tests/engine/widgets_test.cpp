@@ -39,7 +39,7 @@ TEST_F(WidgetsTest, AButtonSaysItsSoundAndCallsItsOperation) {
     EXPECT_EQ(button.size, (Vec2{620, 280}));
     EXPECT_EQ(engine.Find("PlayButtonText")->Get<Text>()->text, "Play");
     EXPECT_EQ(engine.Find("PlayButtonIcon")->Get<Image>()->sprite, "IconPlay");
-    Tap(At("PlayButtonIcon"));  // the picture belongs to the button
+    TapAt(At("PlayButtonIcon"));  // the picture belongs to the button
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(audio.WasPlayed("voice/play"));
 }
@@ -93,10 +93,10 @@ TEST_F(WidgetsTest, APanelKeepsTapsFromTheScreenBelow) {
         Panel(s, {.name = "Pop", .cardSize = {600, 400}});
     });
     EXPECT_TRUE(engine.Find("PopCard"));
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(below, 0);
     engine.Find("Pop")->Get<CanvasGroup>()->Hide();
-    Tap({0, 0});
+    TapAt({0, 0});
     EXPECT_EQ(below, 1);
 }
 

@@ -28,30 +28,8 @@ struct MenuFixture : EngineFixture {
 
     // Builds the screen at once; its first frame has not run yet.
     void Load(std::string_view name) { engine.LoadScreen(name); }
-    void Open(std::string_view name) {
-        Load(name);
-        Frames(1);
-    }
-    void Tap(std::string_view name) {
-        Object* o = engine.Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        const Vec3 p = o->position();
-        EngineFixture::Tap({p.x, p.y});
-    }
-    void Back() {
-        engine.input().PressBack();
-        Frames(1);
-    }
-    void Type(std::string_view text) {
-        engine.input().TypeText(std::string(text));
-        Frames(1);
-    }
-    std::string TextOf(std::string_view name) {
-        Object* o = engine.Find(name);
-        if (!o) return "<none>";
-        if (const InputField* field = o->Get<InputField>()) return field->text;
-        return o->Get<Text>() ? o->Get<Text>()->text : "<no text>";
-    }
+    // What the named object shows, as the driver reads it; "<none>" for no text.
+    std::string TextOf(std::string_view name) { return Driver::TextOf(name).value_or("<none>"); }
     bool Shown(std::string_view panel) {
         Object* o = engine.Find(panel);
         return o && o->Get<CanvasGroup>()->interactable && o->localScale.x == 1;

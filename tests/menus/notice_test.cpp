@@ -29,7 +29,7 @@ TEST_F(NoticeTest, WhatLiesUnderANoticeCanStillBePressed) {
     ShowNotice(engine.persistent(), kSaveFailedNotice);
     Frames(1);
     ASSERT_NE(engine.Find("NoticeText"), nullptr);
-    Tap({300, 440});
+    TapAt({300, 440});
     EXPECT_EQ(pressed, 1);
     EXPECT_NE(engine.Find("Notice"), nullptr);  // and the notice stays for its time
     Seconds(kNoticeSeconds);

@@ -101,6 +101,8 @@ TEST_F(WordListsTest, StatusPopUpSetsAWholeNumberAndMakesOthersZero) {
     EXPECT_FALSE(h.Find("MainCanvas")->Get<CanvasGroup>()->interactable);
     EXPECT_EQ(Text("sightWordText"), Word(12));
     EXPECT_EQ(Text("inputField"), "2");
+    h.Tap("SetFishStatus");  // closed as it opened: the score stays 2
+    ASSERT_EQ(manager.GetWordStatus(12), 2);
 
     struct Entry {
         const char* typed;
@@ -232,7 +234,8 @@ TEST_F(PortalGateTest, WordListsOpenOnlyForAGrownUp) {
     h.Frames(1);
     EXPECT_TRUE(h.Find("ParentalGate")->Get<CanvasGroup>()->interactable);
     EXPECT_FALSE(Usable());
-    h.Tap("NextOne");
+    const Vec3 next = h.Find("NextOne")->position();
+    h.TapAt({next.x, next.y});  // the gate takes it
     EXPECT_EQ(ParentPortalWordLists::GetListNum(), 1);
     PassGate();
     EXPECT_TRUE(Usable());

@@ -22,7 +22,7 @@ struct ParentalGateTest : EngineFixture {
     }
     void Press(std::string_view key) {
         const Vec3 p = engine.Find(std::string("ParentalGate") + std::string(key))->position();
-        Tap({p.x, p.y});
+        TapAt({p.x, p.y});
     }
     void Enter(int number) {
         Press("Key" + std::to_string(number / 10));

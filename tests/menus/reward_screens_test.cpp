@@ -56,7 +56,7 @@ TEST_F(RewardScreensTest, TheChestLeavesAfterItsGoldOnATapOrOnBack) {
     EXPECT_EQ(ScreenName(), "Aquarium");
 
     Open("OpenTreasureChest");
-    Tap("chest");
+    Tap("Leave");  // the clear button over the whole screen, chest and all
     EXPECT_EQ(ScreenName(), "Aquarium");
 
     Open("OpenTreasureChest");
