@@ -123,6 +123,7 @@ class Program final : public Driver {
         shift_.Shift(static_cast<int64_t>(minutes * DateTime::kTicksPerMinute));
     }
     void QueueRandom(int value) override { random_.Queue(value); }
+    std::string ScriptFault() const override { return random_.fault(); }
     // The game's Quit pushes SDL's quit event, which the next frame would take.
     bool QuitRequested() override { return quit_ || SDL_HasEvent(SDL_QUIT); }
     void Draw() {
@@ -203,7 +204,7 @@ int Run(const Options& o) {
         Clock& base = fake ? static_cast<Clock&>(*fake) : system;
         ShiftableClock clock(base);
         SystemRandom systemRandom;
-        ScriptableRandom random(systemRandom, log);
+        ScriptableRandom random(systemRandom);
         FileDataFolder& folder = *dataFolder;
         LocalAnalytics analytics(folder, log);
         SdlSystem sdlSystem;

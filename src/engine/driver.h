@@ -43,6 +43,9 @@ class Driver {
     // The next whole number the game draws at random is `value` (queued in order), so a script
     // can answer a random question.
     virtual void QueueRandom(int value) = 0;
+    // A fault of the script found while the game ran (a queued number outside the range that a
+    // draw asked for); empty while there is none.
+    virtual std::string ScriptFault() const { return {}; }
     // Whether the game has asked to quit (the stop question's Yes); a script run ends there.
     virtual bool QuitRequested() = 0;
 

@@ -33,6 +33,7 @@ HeadlessServices::HeadlessServices(std::string assetDir)
     : audio(clock, log, std::move(assetDir), false),
       headlessEngine(Services{clock, random, log, dataFolder, analytics, system}, audio, registry) {
     audio.Record();
+    random.lowerBoundWhenEmpty = true;
 }
 
 Harness::Harness(const std::function<void(ScreenRegistry&)>& registerScreens, std::string assetDir)

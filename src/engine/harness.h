@@ -45,7 +45,8 @@ struct HeadlessServices {
 };
 
 // Runs screens headless for tests, with every platform service faked: the clock moves 1/60 s per
-// frame, randomness is scripted (random), files live in memory (dataFolder), sounds are only
+// frame, randomness is scripted (random; a whole-number draw with nothing queued answers its lower
+// bound), files live in memory (dataFolder), sounds are only
 // noted (audio.played()), log lines are kept (log). The offscreen window opens at the first
 // picture asked for.
 //   Harness h(RegisterMenuScreens);  h.Open("Home");  h.Tap("PlayButton");  h.Wait(3);

@@ -130,6 +130,7 @@ int RunScript(Driver& driver, std::istream& script, std::ostream& errors) {
         } catch (const DriverError& e) {
             failure = e.reason();
         }
+        if (failure.empty()) failure = driver.ScriptFault();
         if (!failure.empty()) {
             errors << "Script line " << number << " failed: " << line << " (" << failure << ")\n";
             return 1;

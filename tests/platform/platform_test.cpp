@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -265,9 +266,44 @@ TEST(Random, WholeNumbersStayBelowTheUpperBoundAndRealsWithinBothEnds) {
     scripted.PushReal(9.f);
     EXPECT_EQ(scripted.Range(0, 10), 5);
     EXPECT_EQ(scripted.Range(0.f, 2.f), 2.f);  // kept within the range asked for
-    EXPECT_EQ(scripted.Range(2, 10), 2);       // out of script: the lower bound
-    scripted.PushInt(10);
-    EXPECT_THROW(scripted.Range(0, 10), std::out_of_range);
+    EXPECT_EQ(scripted.Range(4, 4), 4);        // an empty range draws nothing
+}
+
+TEST(ScriptedRandom, AWholeNumberNotScriptedOrOutsideTheRangeFailsWithTheRangeAsked) {
+    const struct {
+        std::vector<int> queued;
+        int lo, hi;
+        std::string failure;
+    } cases[] = {
+        {{}, 2, 10, "no scripted whole number left for [2, 10)"},
+        {{10}, 0, 10, "scripted 10 outside [0, 10)"},
+        {{-1}, 0, 10, "scripted -1 outside [0, 10)"},
+    };
+    for (const auto& c : cases) {
+        ScriptedRandom scripted;
+        for (int v : c.queued) scripted.PushInt(v);
+        try {
+            scripted.Range(c.lo, c.hi);
+            ADD_FAILURE() << c.failure;
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(e.what(), c.failure);
+        }
+    }
+}
+
+TEST(ScriptedRandom, TheLowerBoundForUnscriptedDrawsStillEndsADrawRepeatedUntilItDiffers) {
+    ScriptedRandom scripted;
+    scripted.lowerBoundWhenEmpty = true;
+    EXPECT_EQ(scripted.Range(0, 2), 0);
+    EXPECT_EQ(scripted.Range(3, 9), 3);  // another range starts the count again
+    int draws = 1;
+    try {
+        while (scripted.Range(3, 9) == 3) ++draws;
+        ADD_FAILURE() << "answered another number";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "unscripted draws of [3, 9) repeat without end");
+    }
+    EXPECT_EQ(draws, ScriptedRandom::kUnscriptedRepeats);
 }
 
 }  // namespace
