@@ -19,7 +19,8 @@ int ScriptedRandom::Range(int lo, int hi) {
     if (hi <= lo) return lo;  // nothing to draw, as for the system's
     auto range = [&] { return "[" + std::to_string(lo) + ", " + std::to_string(hi) + ")"; };
     if (ints_.empty()) {
-        if (!lowerBoundWhenEmpty) throw std::out_of_range("no scripted whole number left for " + range());
+        if (!lowerBoundWhenEmpty)
+            throw std::out_of_range("no scripted whole number left for " + range());
         // The same range drawn again and again with nothing scripted is a loop waiting for
         // another answer (a redraw until the cards differ): fail rather than hang.
         const bool again = std::pair{lo, hi} == lastUnscripted_;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "engine/harness.h"
+#include "engine/task.h"
 #include "engine/ui.h"
 
 namespace wr {
@@ -77,6 +79,99 @@ TEST_F(ScriptTest, ACommandThatCannotHoldStopsTheScriptAndSaysWhy) {
         EXPECT_NE(errors.find(why), std::string::npos) << errors;
     }
     EXPECT_EQ(clicks, 0);  // nothing after the failed line ran
+}
+
+// A shop: a panel over the screen's button, a hidden one, and cards in a scroll view that shows
+// only the first.
+struct PressTest : ::testing::Test {
+    Harness h{[](ScreenRegistry& r) {
+        r.Add("Shop", [](Screen& s) {
+            auto box = [&s](std::string_view name, Vec3 at, Vec2 size, Object* parent) -> Object& {
+                Object& o = s.Create(name, parent);
+                o.localPosition = at;
+                o.size = size;
+                o.Add<Image>();
+                return o;
+            };
+            box("OpenShop", {-600, 0, 0}, {200, 200}, nullptr).Add<Button>();
+            box("ShopPanel", {-600, 0, 0}, {400, 400}, nullptr).Add<CanvasGroup>();
+            Object& closed = box("ClosedPanel", {0, 300, 0}, {400, 300}, nullptr);
+            closed.Add<CanvasGroup>().Hide();
+            box("BuyDecorCoral", {0, 0, 0}, {200, 200}, &closed).Add<Button>();
+            Object& view = box("ShopScroll", {400, -200, 0}, {400, 300}, nullptr);
+            view.Add<ScrollView>();
+            box("BuyFishA", {0, 0, 0}, {200, 200}, &view).Add<Button>();
+            box("BuyFishX", {600, 0, 0}, {200, 200}, &view).Add<Button>();
+            s.Create("Empty").localPosition = {0, -400, 0};
+        });
+        r.Add("Later", [](Screen&) {});
+    }};
+    void SetUp() override { h.Open("Shop"); }
+};
+
+TEST_F(PressTest, APressByNameFailsWhereTheFingerWouldNotReachTheObject) {
+    const struct {
+        const char* name;
+        const char* failure;  // empty where the press reaches it
+    } cases[] = {
+        {"BuyFishA", ""},
+        {"ShopPanel", ""},
+        {"OpenShop", "tap OpenShop: covered by ShopPanel"},
+        {"BuyDecorCoral", "tap BuyDecorCoral: ClosedPanel is hidden"},
+        {"BuyFishX", "tap BuyFishX: outside ShopScroll"},
+        {"Empty", "tap Empty: reaches nothing"},
+        {"Nobody", "tap Nobody: no active object named Nobody"},
+    };
+    for (const auto& c : cases) {
+        std::string failure;
+        try {
+            h.Tap(c.name);
+        } catch (const DriverError& e) {
+            failure = e.what();
+        }
+        EXPECT_EQ(failure, c.failure);
+    }
+}
+
+TEST_F(PressTest, ACoveredPressFailsTheScriptBeforeAnythingIsPressed) {
+    int opened = 0;
+    h.Find("OpenShop")->Get<Button>()->onClick = [&opened] { ++opened; };
+    std::istringstream script("drag-onto OpenShop BuyFishA\n");
+    std::ostringstream errors;
+    EXPECT_EQ(RunScript(h, script, errors), 1);
+    EXPECT_EQ(errors.str(),
+              "Script line 1 failed: drag-onto OpenShop BuyFishA (covered by ShopPanel)\n");
+    h.TapAt({-600, 0});  // a finger there lands on the panel
+    EXPECT_EQ(opened, 0);
+}
+
+TEST_F(PressTest, WaitsForAScreenOrASoundEndWhenItComesOrFailAtTheirTime) {
+    h.headlessEngine.screen().root().StartTask([](Engine& e) -> Task {
+        co_await Wait(2);
+        e.audio().Play("voice/word-007");
+        e.LoadScreen("Later");
+    }(h.engine()));
+    const struct {
+        const char* line;
+        const char* failure;
+        double after;  // seconds of game time when it ended
+    } cases[] = {
+        {"wait-for-screen Later 1", "(the screen is still Shop after 1 s)", 1},
+        {"wait-for-sound voice/word-007 0.5", "(not played within 0.5 s)", 1.5},
+        {"wait-for-sound voice/word-007", "", 2},
+        {"wait-for-screen Later", "", 2},
+        {"wait-for-screen Later 5 more", "(needs a name and at most SECONDS)", 2},
+    };
+    const double start = h.clock.SecondsSinceStart();
+    for (const auto& c : cases) {
+        std::istringstream script(std::string(c.line) + "\n");
+        std::ostringstream errors;
+        RunScript(h, script, errors);
+        EXPECT_NE(errors.str().find(c.failure), std::string::npos)
+            << c.line << ": " << errors.str();
+        EXPECT_EQ(errors.str().empty(), *c.failure == 0) << c.line;
+        EXPECT_NEAR(h.clock.SecondsSinceStart() - start, c.after, 2.0 / 60) << c.line;
+    }
 }
 
 TEST_F(ScriptTest, TheRunEndsWhenTheGameAsksToQuit) {
