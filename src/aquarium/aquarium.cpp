@@ -130,7 +130,7 @@ void Aquarium::CountAndPlace(const std::shared_ptr<Reward>& r) {
     const std::string_view kind = r->ClassName();
     // Records beyond what the shop ever sells (an edited file) are counted and kept, but not
     // placed: each one placed costs every frame.
-    static const auto kMostShown = LimitsAt(User::kListCount);
+    static const auto kMostShown = LimitsAt(kListCount);
     if (auto fishClass = FishClassNamed(kind)) {
         if (!SpeciesOfAnyName(name)) return;  // an unknown fish is not counted either
         const FishClassInfo& c = InfoOf(*fishClass);
