@@ -55,9 +55,7 @@ void Home::ParentPortal() {
 void Home::RateUsButtons() {
     engine().log().Line("Rate Us");
     System& system = engine().platform().system;
-    std::string_view url;
-    if (system.Platform() == DevicePlatform::Android) url = store_links::kAndroid;
-    if (system.Platform() == DevicePlatform::IPhone) url = store_links::kIPhone;
+    const std::string_view url = store_links::ForDevice(system.Platform());
     if (url.empty() || !gate) return;
     // Every way out of the child's game passes the grown-ups' check first.
     gate->Open([&system, url] { system.OpenUrl(url); });
@@ -131,13 +129,15 @@ void BuildHome(Screen& screen) {
                        .picture = "IconParent",
                        .word = "Parents",
                        .onClick = [home = Ref(&home)] { home->ParentPortal(); }});
-    BigButton(screen, {.name = "RateUsButtons",
-                       .at = {640, -400},
-                       .size = {440, 170},
-                       .color = kSand,
-                       .picture = "Starfish",
-                       .word = "Rate us",
-                       .onClick = [home = Ref(&home)] { home->RateUsButtons(); }});
+    // Only where a store page can open: elsewhere the button would do nothing.
+    if (!store_links::ForDevice(screen.engine().platform().system.Platform()).empty())
+        BigButton(screen, {.name = "RateUsButtons",
+                           .at = {640, -400},
+                           .size = {440, 170},
+                           .color = kSand,
+                           .picture = "Starfish",
+                           .word = "Rate us",
+                           .onClick = [home = Ref(&home)] { home->RateUsButtons(); }});
 
     PopUpCanvas& popUp = PopUpCanvas::Place(
         screen,

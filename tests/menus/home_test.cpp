@@ -86,12 +86,15 @@ TEST_F(HomeTest, ButtonsLeadToTheirScreens) {
     }
 }
 
-TEST_F(HomeTest, RateUsOnADesktopOnlyLogs) {
-    Open("Home");
-    Tap("RateUsButtons");
-    EXPECT_TRUE(fake.log.Contains("Rate Us"));
-    EXPECT_FALSE(Shown("ParentalGate"));
-    EXPECT_TRUE(fake.system.opened.empty());
+TEST_F(HomeTest, RateUsShowsOnlyWhereAStorePageCanOpen) {
+    const std::pair<DevicePlatform, bool> cases[] = {{DevicePlatform::Android, true},
+                                                     {DevicePlatform::IPhone, true},
+                                                     {DevicePlatform::Other, false}};
+    for (auto [device, shown] : cases) {
+        fake.system.platform = device;
+        Open("Home");
+        EXPECT_EQ(engine.Find("RateUsButtons") != nullptr, shown) << int(device);
+    }
 }
 
 TEST_F(HomeTest, RateUsOnAPhoneOpensTheStorePageOnlyPastTheParentalGate) {
@@ -103,6 +106,7 @@ TEST_F(HomeTest, RateUsOnAPhoneOpensTheStorePageOnlyPastTheParentalGate) {
         fake.system.opened.clear();
         Open("Home");
         Tap("RateUsButtons");
+        EXPECT_TRUE(fake.log.Contains("Rate Us"));
         ASSERT_TRUE(Shown("ParentalGate"));
         EXPECT_TRUE(fake.system.opened.empty());
         const int answer = engine.Find("ParentalGate")->Get<ParentalGate>()->answer();
