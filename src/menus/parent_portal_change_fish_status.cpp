@@ -5,7 +5,6 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "menus/parent_portal_word_lists.h"
-#include "menus/parental_gate.h"
 #include "menus/pop_up_canvas.h"
 
 namespace wr {
@@ -79,18 +78,6 @@ void PopUpCanvasChangeFishStatus::ExitRedX() {
 
 void PopUpCanvasChangeFishStatus::ExitYes() {
     LeaveFromExitPanel(engine(), scene);
-}
-
-void PopUpCanvasChangeFishStatus::Update() {
-    if (!input().backPressed() || ParentalGate::IsOpenOn(screen())) return;
-    if (Information && Information->interactable) {
-        InformationRedX();
-    } else if (scene == "FlashCards" || scene == "FlashCardQuiz" || scene == "MatchingShells" ||
-               scene == "Home") {
-        ExitGameCanvas();
-    } else {
-        engine().LoadScreen(scene == "Achievements" ? "PlayerHome" : "Home");
-    }
 }
 
 }  // namespace wr

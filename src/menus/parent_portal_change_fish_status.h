@@ -1,6 +1,6 @@
 #pragma once
 // The pop-up on the parent's word-list view in which a word's score is set by hand, with the
-// exit panel and the Back-key rules that the pop-up canvas follows on every screen it sits on.
+// exit panel. The view's Back key closes the pop-up before it leaves the screen.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,7 +33,6 @@ class PopUpCanvasChangeFishStatus final : public Behaviour {
     void ExitYes();
 
     void Awake() override;
-    void Update() override;
 
     int32_t index = 0;
     int32_t listNum = 0;

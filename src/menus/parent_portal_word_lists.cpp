@@ -6,7 +6,6 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
-#include "menus/parent_portal_change_fish_status.h"
 #include "menus/parent_portal_gate.h"
 #include "menus/pop_up_canvas.h"
 
@@ -145,9 +144,20 @@ void ParentPortalWordLists::LoadPlayerHome() {
     engine().LoadScreen("PlayerHome");
 }
 
+void ParentPortalWordLists::GoBack() {
+    if (popUp->Information->interactable) {
+        popUp->InformationRedX();
+    } else if (allListsPanel->interactable) {
+        HideAllLists();
+    } else {
+        GameManager::gm->Save();
+        engine().LoadScreen("Home");
+    }
+}
+
 void ParentPortalWordLists::Update() {
     if (input().backPressed() && !ParentalGate::IsOpenOn(screen())) {
-        engine().LoadScreen("Home");
+        GoBack();
         return;
     }
     if (isUpdatedNeeded) {
@@ -413,6 +423,7 @@ void BuildParentPortalWordLists(Screen& s) {
     ParentPortalWordLists& view = main.Add<ParentPortalWordLists>();
     PopUpCanvasChangeFishStatus& popUp = s.Create("PopUpCanvas").Add<PopUpCanvasChangeFishStatus>();
     popUp.MainCanvas = &mainCanvas;
+    view.popUp = &popUp;
     PlaceTopBar(s, main, view);
 
     // Two columns of five words; each row: the word (tap to score it), its fish, and "+".

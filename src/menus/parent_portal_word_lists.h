@@ -11,6 +11,7 @@
 #include "engine/behaviour.h"
 #include "engine/screen.h"
 #include "engine/ui.h"
+#include "menus/parent_portal_change_fish_status.h"
 #include "platform/clock.h"
 #include "words/word_list.h"
 
@@ -44,6 +45,7 @@ class ParentPortalWordLists final : public Behaviour {
     std::array<Ref<Image>, kListCount> allListsCell, allListsStatus;
     std::array<Ref<Text>, kListCount> allListsKnown;
     Ref<Text> exportText;
+    Ref<PopUpCanvasChangeFishStatus> popUp;  // the score pop-up
 
     // Shared by every instance for the whole run.
     static std::string _listNum;
@@ -60,6 +62,9 @@ class ParentPortalWordLists final : public Behaviour {
     void RemoveWordFromPracticeList(int32_t pracNum);
     void AddTwentyCoins();
     void LoadPlayerHome();
+    // The Back key: closes the panel on top (the score pop-up, the overview of all lists), else
+    // leaves for the main menu, saving the parent's changes as the house does.
+    void GoBack();
     void DisplayUserName();
     void ShowCoins();
 

@@ -156,19 +156,46 @@ TEST_F(WordListsTest, CoinGiftIsLockedForASecondAndSavedAtOnce) {
     EXPECT_EQ(manager.GetCoins(), 40);
 }
 
-TEST_F(WordListsTest, HomeButtonSavesTheEditsAndBackDropsThem) {
-    h.Tap("AddToPracticeList1");
-    const int saves = Saves();
-    h.Back();
-    h.Frames(1);
-    EXPECT_EQ(h.engine().screenName(), "Home");
-    EXPECT_EQ(Saves(), saves);
+TEST_F(WordListsTest, TheHouseAndBackBothKeepTheParentsChanges) {
+    const std::pair<bool, const char*> cases[] = {{false, "PlayerHome"}, {true, "Home"}};
+    for (auto [byBack, to] : cases) {
+        OpenUnlocked("ParentPortalWordLists");
+        SetPracticeSlots({-1, -1, -1, -1, -1});
+        manager.Save();
+        h.Tap("AddToPracticeList3");
+        h.Tap("ChangeFishStatus3");
+        h.Tap("StatusChoice2");
+        h.Tap("SetFishStatus");
+        if (byBack)
+            h.Back();
+        else
+            h.Tap("LoadPlayerHome");
+        h.Frames(1);
+        EXPECT_EQ(h.engine().screenName(), to) << to;
+        // What the next screen reads from the save file.
+        manager.Load();
+        manager.SetPlayer(1);
+        EXPECT_EQ(manager.GetPracticeWord(0), 2) << to;
+        EXPECT_EQ(manager.GetWordStatus(2), 2) << to;
+    }
+}
 
-    OpenUnlocked("ParentPortalWordLists");
-    h.Tap("LoadPlayerHome");
-    h.Frames(1);
-    EXPECT_EQ(h.engine().screenName(), "PlayerHome");
-    EXPECT_EQ(Saves(), saves + 1);
+TEST_F(WordListsTest, BackClosesThePanelOnTopBeforeLeaving) {
+    const std::pair<const char*, const char*> cases[] = {{"ShowAllLists", "AllLists"},
+                                                         {"ChangeFishStatus1", "Information"}};
+    for (auto [opener, panel] : cases) {
+        OpenUnlocked("ParentPortalWordLists");
+        h.Tap(opener);
+        ASSERT_TRUE(h.Find(panel)->Get<CanvasGroup>()->interactable) << panel;
+        h.Back();
+        h.Frames(1);
+        EXPECT_EQ(h.engine().screenName(), "ParentPortalWordLists") << panel;
+        EXPECT_FALSE(h.Find(panel)->Get<CanvasGroup>()->interactable) << panel;
+        EXPECT_TRUE(h.Find("MainCanvas")->Get<CanvasGroup>()->interactable) << panel;
+        h.Back();
+        h.Frames(1);
+        EXPECT_EQ(h.engine().screenName(), "Home") << panel;
+    }
 }
 
 TEST_F(WordListsTest, AllListsShowEachStatusAndKnownWordsAndLeadToAList) {
