@@ -12,6 +12,10 @@ inline constexpr std::string_view kGotACoin = "voice/menu-got-a-coin";
 inline constexpr std::string_view kTreasure = "voice/menu-treasure";
 inline constexpr std::string_view kForGrownUps = "voice/menu-for-grown-ups";
 inline constexpr std::string_view kComingSoon = "voice/menu-coming-soon";
+// The player's home screen's directions, on arrival and on its Repeat button.
+inline constexpr std::string_view kTapPlay = "voice/menu-tap-play";
+// OK on the naming screen with nothing typed.
+inline constexpr std::string_view kTypeYourNameFirst = "voice/menu-type-your-name-first";
 // The words of the player's home screen buttons.
 inline constexpr std::string_view kPlay = "voice/menu-play";
 inline constexpr std::string_view kMyFish = "voice/menu-my-fish";
@@ -21,8 +25,8 @@ inline constexpr std::string_view kParents = "voice/menu-parents";
 inline constexpr std::string_view kStop = "voice/menu-stop";
 
 // Every one, for the test that checks the asset folder.
-inline constexpr std::array kAll{kWelcome,     kStopQuestion, kGotACoin, kTreasure,
-                                 kForGrownUps, kComingSoon,   kPlay,     kMyFish,
-                                 kPrizes,      kPlayers,      kParents,  kStop};
+inline constexpr std::array kAll{
+    kWelcome,           kStopQuestion, kGotACoin, kTreasure, kForGrownUps, kComingSoon, kTapPlay,
+    kTypeYourNameFirst, kPlay,         kMyFish,   kPrizes,   kPlayers,     kParents,    kStop};
 
 }  // namespace wr::menu_clips

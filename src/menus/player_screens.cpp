@@ -134,7 +134,11 @@ Task EnterName::PlayAudio() {
 void EnterName::SetPlayerName() {
     engine().log().Line("SetPlayerName called");
     const std::string& name = inputField->text;
-    if (name.empty()) return;
+    if (name.empty()) {
+        typeYourNameFirst->SetActive(true);
+        engine().audio().Play(menu_clips::kTypeYourNameFirst);
+        return;
+    }
     GameManager::gm->SetPlayerName(name);
     engine().LoadScreen(loadScene);
 }
@@ -191,6 +195,16 @@ void BuildEnterName(Screen& screen) {
         enterName->SetPlayerName();
     };
     enterName.inputField = &input;
+    Object& hint = Label(screen, {.name = "TypeYourNameFirst",
+                                  .at = {0, -40},
+                                  .size = {900, 90},
+                                  .text = "Type your name first",
+                                  .fontSize = 60,
+                                  .color = kWhite,
+                                  .bold = true,
+                                  .banner = kTitleBanner});
+    hint.SetActive(false);
+    enterName.typeYourNameFirst = &hint;
 
     BigButton(screen, {.name = "SetPlayerName",
                        .at = {0, -200},
@@ -222,6 +236,14 @@ void BuildEnterName(Screen& screen) {
 
 void PlayerHome::Awake() {
     DisplayUserName();
+}
+
+void PlayerHome::Start() {
+    PlayDirections();
+}
+
+void PlayerHome::PlayDirections() {
+    engine().audio().Play(menu_clips::kTapPlay);
 }
 
 void PlayerHome::DisplayUserName() {
@@ -354,6 +376,7 @@ void BuildPlayerHome(Screen& screen) {
                            .word = std::string(b.word),
                            .sound = std::string(b.voice),
                            .onClick = b.onClick});
+    RepeatButton(screen, [home = Ref(&home)] { home->PlayDirections(); });
     exit.object().SetAsLastSibling();
 }
 

@@ -41,8 +41,10 @@ class EnterName final : public Behaviour {
     // sends its players back to "ParentPortalWordLists").
     static void Open(Engine& engine, std::string loadScene);
 
-    Ref<CanvasGroup> exitPanel;  // asks before QuidGame
+    Ref<CanvasGroup> exitPanel;     // asks before QuidGame
+    Ref<Object> typeYourNameFirst;  // shown when OK is tapped with nothing typed
 
+    // Stores the typed name; with nothing typed, says and shows that a name comes first.
     void SetPlayerName();
     void GoToUserHomeMenu();
     void QuidGame();
@@ -66,6 +68,8 @@ class PlayerHome final : public Behaviour {
     Ref<CanvasGroup> exitPanel;  // asks before QuitGame
 
     void DisplayUserName();
+    // What to do here, on arrival and on the Repeat button.
+    void PlayDirections();
     void PlayButton();
     void LoadAquarium();
     void LoadAchievements();
@@ -74,6 +78,7 @@ class PlayerHome final : public Behaviour {
     void QuitGame();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 };
 

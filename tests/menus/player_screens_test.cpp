@@ -18,6 +18,11 @@ struct PlayerScreensTest : MenuFixture {
         Type(name);
         Tap("SetPlayerName");
     }
+    // How many times a clip has started.
+    long Times(std::string_view clip) {
+        return std::count_if(audio.played().begin(), audio.played().end(),
+                             [clip](auto& p) { return p.id == clip; });
+    }
 };
 
 TEST_F(PlayerScreensTest, AFreshFileShowsThreeNewPlayerSlotsAndAFreeSlotIsNamedFirst) {
@@ -73,20 +78,30 @@ TEST_F(PlayerScreensTest, ANameThatCannotBeSavedIsSaidOnTheNextScreenAndPlayGoes
     EXPECT_EQ(engine.Find("Notice"), nullptr);
 }
 
-TEST_F(PlayerScreensTest, AnEmptyFieldIsRefusedAndThePromptKeepsRepeating) {
+TEST_F(PlayerScreensTest, AnEmptyFieldIsRefusedInWordsAndThePromptKeepsRepeating) {
     Open("SelectAUser");
     Tap("CheckMemorySlot1");
+    EXPECT_EQ(engine.Find("TypeYourNameFirst"), nullptr);
     const int writes = fake.dataFolder.writeCount;
     Tap("SetPlayerName");
     EXPECT_EQ(ScreenName(), "EnterName");
     EXPECT_EQ(fake.dataFolder.writeCount, writes);
-    auto prompts = [&] {
-        return std::count_if(audio.played().begin(), audio.played().end(),
-                             [](auto& p) { return p.id == clips::kEnterYourName; });
-    };
-    EXPECT_EQ(prompts(), 1);
+    EXPECT_EQ(TextOf("TypeYourNameFirst"), "Type your name first");
+    EXPECT_EQ(Times(menu_clips::kTypeYourNameFirst), 1);
+    EXPECT_EQ(Times(clips::kEnterYourName), 1);
     Seconds(45.1);
-    EXPECT_EQ(prompts(), 2);
+    EXPECT_EQ(Times(clips::kEnterYourName), 2);
+}
+
+TEST_F(PlayerScreensTest, TheHomeScreenSaysWhatToDoOnArrivalAndOnRepeat) {
+    Name(1, "Ada");
+    Frames(1);
+    EXPECT_EQ(Times(menu_clips::kTapPlay), 1);
+    Seconds(3);
+    Tap("RepeatDirections");
+    EXPECT_EQ(Times(menu_clips::kTapPlay), 2);
+    EXPECT_EQ(audio.played().back().id, menu_clips::kTapPlay);
+    EXPECT_EQ(ScreenName(), "PlayerHome");
 }
 
 TEST_F(PlayerScreensTest, ANamedEmptyInAnyCaseCountsAsAFreeSlot) {
