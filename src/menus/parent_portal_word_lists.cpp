@@ -373,13 +373,15 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .color = kSea,
                   .picture = "IconPageBack",
                   .onClick = [view = Ref(&view)] { view->BackOne(); }});
+    // "List 33" on one line between the arrows.
     view.ListNumber = Label(s, {.name = "ListNumber",
                                 .parent = &main,
                                 .at = {-205, 420},
                                 .size = {200, 120},
-                                .fontSize = 64,
+                                .fontSize = 54,
                                 .bold = true})
                           .Get<Text>();
+    view.ListNumber->wrap = false;
     view.listStatusImage =
         Picture(s, &main, "listStatusImage", {-45, 420}, {120, 120}, "Locked").Get<Image>();
     BigButton(s, {.name = "NextOne",

@@ -137,6 +137,7 @@ void EnterName::SetPlayerName() {
     if (name.empty()) {
         typeYourNameFirst->SetActive(true);
         engine().audio().Play(menu_clips::kTypeYourNameFirst);
+        inputField->Focus();  // the keyboard opens again for the name
         return;
     }
     GameManager::gm->SetPlayerName(name);

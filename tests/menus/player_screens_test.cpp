@@ -91,6 +91,10 @@ TEST_F(PlayerScreensTest, AnEmptyFieldIsRefusedInWordsAndThePromptKeepsRepeating
     EXPECT_EQ(Times(clips::kEnterYourName), 1);
     Seconds(45.1);
     EXPECT_EQ(Times(clips::kEnterYourName), 2);
+    // The field takes the name at once, without a tap on it first.
+    Type("Mia");
+    Tap("SetPlayerName");
+    EXPECT_EQ(ScreenName(), "PlayerHome");
 }
 
 TEST_F(PlayerScreensTest, TheHomeScreenSaysWhatToDoOnArrivalAndOnRepeat) {
