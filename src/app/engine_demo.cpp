@@ -101,7 +101,7 @@ Object& DemoButton(Object& parent, std::string_view name, std::string text, Vec3
 }
 
 // The swimmer template: a body with a label that must stay readable when it turns.
-Template Swimmer(std::string word, Color color, float speed) {
+Template Swimmer(const std::string& word, Color color, float speed) {
     return [=](Object& o) {
         o.SetName("Swimmer" + word);
         o.SetTag("GreenFish");

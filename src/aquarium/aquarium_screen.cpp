@@ -172,7 +172,8 @@ void BuyAndShow(Aquarium& aquarium, const ShopEntry& e, Object& panel) {
 
 void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e, int place,
               Object& panel) {
-    const Vec2 at{-kShopViewWidth / 2 + kColumn / 2 + kColumn * float(place / 2),
+    const int column = place / 2;  // two cards a column, top then bottom
+    const Vec2 at{-kShopViewWidth / 2 + kColumn / 2 + kColumn * float(column),
                   place % 2 == 0 ? 175.f : -175.f};
     Object& card =
         BigButton(s, {.name = std::string(e.operation),

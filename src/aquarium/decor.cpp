@@ -163,7 +163,7 @@ void Decor::OnPointerUp(const PointerEvent&) {
         !TimeLeftOf(rewardDecor(), engine().clock().Now()).Up())
         engine().audio().Play(kNotReadyClip);
     rewardDecor().SetPlace(static_cast<int32_t>(object().localPosition.x),
-                          static_cast<int32_t>(object().localPosition.y));
+                           static_cast<int32_t>(object().localPosition.y));
 }
 
 void DailyTreasureChest::Start() {

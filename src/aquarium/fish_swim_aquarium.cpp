@@ -108,7 +108,8 @@ void FishSwimAquarium::SwimStep() {
         countStraight += 1;
         return;
     }
-    if (countStraight > randStraight + float(upDownRange / 2)) {
+    const int halfRange = upDownRange / 2;  // whole frames
+    if (countStraight > randStraight + float(halfRange)) {
         countStraight = 0;
         randStraight = float(random().Range(goStraight, goStraight + 50));
         return;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <numbers>
@@ -361,7 +362,9 @@ PictureCatalogue::Picture& PictureCatalogue::Find(std::string_view name) {
 }
 
 std::string PictureCatalogue::Key(const Picture& picture, int w, int h, bool flipX) {
-    std::string key(reinterpret_cast<const char*>(&picture), sizeof &picture);
+    // A picture is told by its address: each has one entry for its whole life.
+    const auto address = reinterpret_cast<std::uintptr_t>(&picture);
+    std::string key(reinterpret_cast<const char*>(&address), sizeof address);
     for (const int n : {w, h, int(flipX)}) key.append(reinterpret_cast<const char*>(&n), sizeof n);
     return key;
 }
@@ -447,7 +450,8 @@ void WriteContactSheet(SDL_Renderer* renderer, const std::string& pngPath) {
 
     TTF_Font* font = TTF_OpenFont(kLabelFont, 15);  // TTF is open while the catalogue is
     for (size_t i = 0; i < names.size(); ++i) {
-        const float x = float(i % kColumns * kCell), y = float(i / kColumns * (kCell + kLabel));
+        const size_t row = i / kColumns, column = i % kColumns;
+        const float x = float(column * kCell), y = float(row * (kCell + kLabel));
         SDL_SetRenderDrawColor(renderer, 0xDE, 0xE2, 0xE6, 0xFF);
         SDL_FRect frame{x + 4, y + 4, kCell - 8.0f, kCell + kLabel - 8.0f};
         SDL_RenderDrawRectF(renderer, &frame);

@@ -105,7 +105,7 @@ Object& Label(Screen& screen, LabelDef def) {
     return label;
 }
 
-PanelParts Panel(Screen& screen, PanelDef def) {
+PanelParts Panel(Screen& screen, const PanelDef& def) {
     Object& panel = screen.Create(def.name, def.parent);
     panel.size = {Camera::kDesignWidth, Camera::kDesignHeight};
     panel.Add<Image>("", Color{10, 20, 40, 170});

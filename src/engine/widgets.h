@@ -110,7 +110,7 @@ struct PanelParts {
 };
 
 // A pop-up panel: a dimmed backdrop that keeps taps from the screen below, and a card.
-PanelParts Panel(Screen& screen, PanelDef def);
+PanelParts Panel(Screen& screen, const PanelDef& def);
 
 // A picture covering the whole design canvas, drawn below everything else of the screen.
 Object& Background(Screen& screen, std::string_view picture);

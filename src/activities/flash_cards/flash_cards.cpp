@@ -206,9 +206,10 @@ void FlashCardFish::Update() {
     at.x += -1 * deltaTime() * float(moveSpeed * direction) * horizontalAllowed;
 
     // Vertical steps are per frame, not per second: a straight stretch, then a wave.
+    const int halfRange = upDownRange / 2;  // whole frames
     if (countStraight < randStraight) {
         ++countStraight;
-    } else if (countStraight > randStraight + float(upDownRange / 2)) {
+    } else if (countStraight > randStraight + float(halfRange)) {
         countStraight = 0;
         randStraight = float(random().Range(goStraight, goStraight + 50));
     } else {

@@ -129,10 +129,12 @@ void LoadingPanel(Screen& screen) {
 }
 
 Object& HomeButton(Screen& screen, std::function<void()> onClick) {
-    return CornerButton(
-        screen,
-        {.name = "LoadPlayerHome", .color = kSand, .picture = "IconHome", .onClick = onClick},
-        Corner::TopLeft);
+    return CornerButton(screen,
+                        {.name = "LoadPlayerHome",
+                         .color = kSand,
+                         .picture = "IconHome",
+                         .onClick = std::move(onClick)},
+                        Corner::TopLeft);
 }
 
 }  // namespace

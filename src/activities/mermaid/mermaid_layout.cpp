@@ -51,8 +51,9 @@ NecklaceLayout LayOutNecklace(int characters) {
     const int jitterX = int(cellWidth - NecklaceLayout::kPearlSize - kPearlGap);
     const int jitterY = int(cellHeight - NecklaceLayout::kPearlSize - kPearlGap);
     for (int j = 0; j < pearls; ++j) {
-        const int cx = int(std::lround(kBandLeft + cellWidth * (float(j % columns) + 0.5f)));
-        const int cy = int(std::lround(kBandTop - cellHeight * (float(j / columns) + 0.5f)));
+        const int row = j / columns, column = j % columns;
+        const int cx = int(std::lround(kBandLeft + cellWidth * (float(column) + 0.5f)));
+        const int cy = int(std::lround(kBandTop - cellHeight * (float(row) + 0.5f)));
         const int left = cx - jitterX / 2, bottom = cy - jitterY / 2;
         layout.areas.push_back({left, left + jitterX + 1, bottom, bottom + jitterY + 1});
     }
