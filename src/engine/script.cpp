@@ -99,6 +99,9 @@ std::string Run(Driver& d, const std::string& command, std::istringstream& in, b
     } else if (command == "expect-screen") {
         const std::string name = Rest(in);
         if (d.engine().screenName() != name) return "the screen is " + d.engine().screenName();
+    } else if (command == "expect-gone") {
+        const std::string name = Rest(in);
+        if (d.Find(name)) return name + " is still there";
     } else if (command == "expect-text") {
         std::string name;
         in >> name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "activities/activities.h"
 #include "activities/frame/waypoint_mover.h"
 #include "activity_fixture.h"
@@ -11,8 +13,9 @@
 namespace wr {
 namespace {
 
-// The fake draws every random number at its lower bound: each fish comes in at (-300, -200)
-// and the shark starts at (-640, -300), out of its reach.
+// The fake draws every random number at its lower bound: the first fish comes in at the right
+// side (it swims left), later ones at the left side, all at y -200; the shark starts near
+// (-640, -300).
 struct FlashCardsTest : ActivityFixture {
     FlashCardsTest() {
         RegisterActivityScreens(registry);
@@ -21,17 +24,32 @@ struct FlashCardsTest : ActivityFixture {
     void SetUp() override { Open("FlashCards"); }
     Object& Shark() { return *engine.Find("Shark"); }
     Object* Fish() { return engine.Find("GreenFish"); }
-    // The shark goes onto the fish, then away from where the next one comes in.
-    void Bite() {
+    // Runs frames until a fish swims and its first moments are past.
+    void NextFish() {
+        for (int frame = 0; !Fish() && frame < 600; ++frame) Frames(1);
         ASSERT_NE(Fish(), nullptr);
-        Shark().SetPosition(Fish()->position());
-        Frames(3);
-        Shark().SetPosition({600, 300, 0});
-        Frames(1);
+        Seconds(0.65);
     }
     void Catch() {
-        Seconds(0.65);  // the new fish's first moments
-        Bite();
+        NextFish();
+        DragOnto("Shark", "GreenFish");
+    }
+    // A finger pressed on the shark and held; the shark goes where it moves.
+    void Grab() {
+        engine.input().PointerDown(-1, OnScreen(Shark().position()));
+        Frames(1);
+    }
+    void MoveFinger(Vec3 to) {
+        engine.input().PointerMove(-1, OnScreen(to));
+        Frames(1);
+    }
+    void LetGo() {
+        engine.input().PointerUp(-1, OnScreen(Shark().position()));
+        Frames(1);
+    }
+    Vec2 OnScreen(Vec3 design) {
+        const Vec3 s = engine.camera().WorldToScreen(design);
+        return {s.x, s.y};
     }
     std::vector<std::string> WordsSpoken() {
         std::vector<std::string> words;
@@ -72,17 +90,105 @@ TEST_F(FlashCardsTest, ElevenFishSayTheFiveWordsTwiceAndTheFirstAgainThenOneCoin
 
 TEST_F(FlashCardsTest, AFishCannotBeCaughtInItsFirstMomentsButIsOnceTheyArePast) {
     Seconds(6.05);
-    Bite();
+    DragOnto("Shark", "GreenFish");
     EXPECT_EQ(FlipFlashCards::GetCount(), 0);
     EXPECT_NE(Fish(), nullptr);
+    Drag("Shark", {-600, -300});
     Seconds(0.5);  // past 0.6 s since the fish came
-    Bite();
+    DragOnto("Shark", "GreenFish");
     EXPECT_EQ(FlipFlashCards::GetCount(), 1);
+}
+
+// A shark the child does not steer, or let go of too long ago, lets the fish swim through it.
+TEST_F(FlashCardsTest, OnlyASharkBeingDraggedOrJustLetGoCatches) {
+    struct Case {
+        const char* what;
+        bool dragged;
+        double sinceRelease;  // seconds from letting go to the fish's arrival
+        int catches;
+    };
+    for (const Case& c : {Case{"resting", false, 0, 0}, Case{"held", true, 0, 1},
+                          Case{"just let go", true, 0.3, 1}, Case{"let go", true, 0.7, 0}}) {
+        SCOPED_TRACE(c.what);
+        Open("FlashCards");
+        Seconds(6.05);
+        NextFish();
+        if (c.dragged) {
+            Grab();
+            MoveFinger({0, 200, 0});
+            if (c.sinceRelease > 0) {
+                LetGo();
+                Seconds(c.sinceRelease);
+            }
+        }
+        const Ref<Object> fish = Fish();
+        fish->SetPosition(Shark().position());
+        Frames(2);
+        EXPECT_EQ(FlipFlashCards::GetCount(), c.catches);
+        EXPECT_EQ(!fish, c.catches == 1);
+        if (c.dragged && c.sinceRelease == 0) LetGo();
+    }
+}
+
+// A graze once counted a catch and left the fish swimming beside the next one.
+TEST_F(FlashCardsTest, ACatchTakesTheFishAwayInItsFrameAndTheNextComesAfterTheWord) {
+    Seconds(6.05);
+    NextFish();
+    Grab();
+    const Vec3 fish = Fish()->position();
+    // Closer each frame until the shark's edge meets the fish's.
+    for (float gap = 400; gap > 0 && FlipFlashCards::GetCount() == 0; gap -= 10) {
+        MoveFinger({fish.x - gap, fish.y, 0});
+        if (FlipFlashCards::GetCount() == 1) {
+            EXPECT_EQ(Fish(), nullptr);
+        }
+    }
+    EXPECT_EQ(FlipFlashCards::GetCount(), 1);
+    EXPECT_EQ(Fish(), nullptr);
+    EXPECT_TRUE(WordsSpoken().empty() || WordsSpoken().size() == 1);
+    Frames(1);
+    // The word is said before any fish comes.
+    while (!Fish()) Frames(1);
+    ASSERT_EQ(WordsSpoken().size(), 2u);
+    EXPECT_LE(audio.played().back().end, fake.clock.SecondsSinceStart());
+    Seconds(2);
+    LetGo();
+    EXPECT_EQ(FlipFlashCards::GetCount(), 1);
+    EXPECT_EQ(engine.screen().FindAllWithTag("GreenFish").size(), 1u);
+}
+
+// Wherever the shark waits, a new fish comes in from a side and out of its reach.
+TEST_F(FlashCardsTest, ANewFishComesInFromASideOutOfTheSharksReach) {
+    for (Vec3 shark : {Vec3{860, -200, 0}, Vec3{-860, -200, 0}, Vec3{0, 0, 0}}) {
+        SCOPED_TRACE(shark.x);
+        Open("FlashCards");
+        Shark().SetPosition(shark);
+        Seconds(6.05);
+        ASSERT_NE(Fish(), nullptr);
+        const Vec3 at = Fish()->position();
+        EXPECT_NEAR(std::abs(at.x), FlipFlashCards::kEntryX, 5);  // a frame or two in
+        EXPECT_GE(std::hypot(at.x - shark.x, at.y - shark.y), FlipFlashCards::kReach);
+        // It swims toward the middle and stays on the water.
+        Seconds(1);
+        EXPECT_LT(std::abs(Fish()->position().x), std::abs(at.x));
+    }
+}
+
+TEST_F(FlashCardsTest, ATapOnTheFishSaysItsWordAndCatchesNothing) {
+    Seconds(6.05);
+    NextFish();
+    const size_t before = WordsSpoken().size();
+    Tap("GreenFish");
+    EXPECT_EQ(WordsSpoken().size(), before + 1);
+    EXPECT_EQ(WordsSpoken().back(), clips::WordClip(kWords[0]));
+    EXPECT_EQ(FlipFlashCards::GetCount(), 0);
+    EXPECT_NE(Fish(), nullptr);
 }
 
 TEST_F(FlashCardsTest, AFishThatVanishesUncaughtIsReplacedWithTheSameWord) {
     Seconds(6.05);
     Catch();
+    NextFish();
     const std::string word = TextOf("Text");
     Fish()->Destroy();
     Frames(2);
@@ -118,26 +224,29 @@ TEST_F(FlashCardsTest, TheFirstFishSwimsLeftAndALaterOneTurnsWithItsLabelStillRe
     EXPECT_TRUE(label.turned == fish.turned);
 }
 
-TEST_F(FlashCardsTest, TheSharkFollowsOnlyAFingerThatStaysOrMoves) {
-    auto screenPoint = [&](Vec2 design) {
-        const Vec3 s = engine.camera().WorldToScreen({design.x, design.y, 0});
-        return Vec2{s.x, s.y};
-    };
-    auto sharkAt = [&](Vec2 design) {
+TEST_F(FlashCardsTest, TheSharkFollowsOnlyAFingerThatPressedItAndStaysOrMoves) {
+    auto sharkAt = [&](Vec3 design) {
         const Vec3 p = Shark().position();
         return std::abs(p.x - design.x) < 1 && std::abs(p.y - design.y) < 1;
     };
-    engine.input().PointerDown(-1, screenPoint({300, 200}));
+    const Vec3 start = Shark().position();
+    engine.input().PointerDown(-1, OnScreen({300, 200, 0}));  // away from the shark
+    Frames(2);
+    EXPECT_TRUE(sharkAt(start));
+    engine.input().PointerUp(-1, OnScreen({300, 200, 0}));
     Frames(1);
-    EXPECT_FALSE(sharkAt({300, 200}));  // a touch that has just begun
+
+    const Vec3 grip = start + Vec3{60, 40, 0};
+    engine.input().PointerDown(-1, OnScreen(grip));
     Frames(1);
-    EXPECT_TRUE(sharkAt({300, 200}));  // it stays
-    engine.input().PointerMove(-1, screenPoint({-100, 50}));
+    EXPECT_TRUE(sharkAt(start));  // a touch that has just begun
     Frames(1);
-    EXPECT_TRUE(sharkAt({-100, 50}));  // it moves
-    engine.input().PointerUp(-1, screenPoint({500, -300}));
+    EXPECT_TRUE(sharkAt(grip));  // it stays
+    MoveFinger({-100, 50, 0});
+    EXPECT_TRUE(sharkAt({-100, 50, 0}));  // it moves
+    engine.input().PointerUp(-1, OnScreen({500, -300, 0}));
     Frames(1);
-    EXPECT_TRUE(sharkAt({-100, 50}));  // a touch that ends
+    EXPECT_TRUE(sharkAt({-100, 50, 0}));  // a touch that ends
 }
 
 TEST_F(FlashCardsTest, AWordOutsideTheTableIsReadAsTheFirstWord) {

@@ -44,19 +44,43 @@ void FlipFlashCards::DirectionsDone() {
 }
 
 void FlipFlashCards::Update() {
-    if (isDirectionsDone && count <= 9 && !greenFish) {
+    if (isDirectionsDone && count <= 9 && !greenFish && !fishComing_) {
         log().Line("Update Green Fish");
         NewGreenFish();
     }
 }
 
+// The fish swims in from the side it faces away from, or from the other side when the shark
+// waits near that one: it never comes within the shark's reach by itself.
 void FlipFlashCards::NewGreenFish() {
     Object& fish = screen().Place(greenFishPrefab, *newParent);
     fish.localScale = {1, 1, 1};
-    fish.localPosition = {float(random().Range(-300, 300)), float(random().Range(-200, 200)), 10};
+    FlashCardFish& swimmer = *fish.Get<FlashCardFish>();
+    const float y = float(random().Range(-200, 200));
+    auto entry = [&] { return float(swimmer.direction) * kEntryX; };
+    fish.localPosition = {entry(), y, 10};
+    if (const Object* shark = screen().FindWithTag("Shark")) {
+        const Vec3 d = shark->position() - fish.position();
+        if (d.x * d.x + d.y * d.y < kReach * kReach) {
+            swimmer.TurnAround();
+            fish.localPosition = {entry(), y, 10};
+        }
+    }
     greenFish = &fish;
     fishCollider = fish.Get<CircleCollider>();
     LockInput();
+}
+
+void FlipFlashCards::NextFishAfterWord() {
+    fishComing_ = true;
+    StartTask(FishAfterWord());
+}
+
+Task FlipFlashCards::FishAfterWord() {
+    co_await NextFrame();  // the shark's word starts in this frame (WordAudio::PlayAudio)
+    co_await engine().audio().UntilSilent();
+    fishComing_ = false;
+    NewGreenFish();
 }
 
 // A new fish cannot be caught at once: the shark passes through it for inputLockingTime.
@@ -88,6 +112,7 @@ void Shark::SetSharkLocation() {
 
 void Shark::Update() {
     object().SetAsLastSibling();
+    if (!dragged_) return;
     const auto& touches = input().touches();
     if (touches.empty()) return;
     const Touch& first = touches.front();
@@ -95,16 +120,37 @@ void Shark::Update() {
     object().SetPosition(engine().camera().ScreenToWorld({first.position.x, first.position.y, 1}));
 }
 
+void Shark::OnPointerDown(const PointerEvent&) {
+    dragged_ = true;
+}
+
+void Shark::OnPointerUp(const PointerEvent&) {
+    dragged_ = false;
+    releasedAt_ = time();
+}
+
+bool Shark::Steered() const {
+    return dragged_ || time() - releasedAt_ < kCatchAfterRelease;
+}
+
+// A catch takes the fish off the water in this frame; a destroyed fish gets no second contact.
 void Shark::OnCollisionEnter(Object& other) {
-    if (other.tag() != "GreenFish" || !ffc) return;
+    if (other.tag() != "GreenFish" || !ffc || !Steered()) return;
+    other.Destroy();
     StartTask(Bite());
     if (FlipFlashCards::GetCount() >= FlipFlashCards::kFish - 1) {
         LoadNextScene();
         return;
     }
     FlipFlashCards::IncreaseCount();
-    ffc->NewGreenFish();
     wa->PlayAudio(FlipFlashCards::GetCount());
+    ffc->NextFishAfterWord();
+}
+
+void SayWordOnTap::OnPointerDown(const PointerEvent&) {
+    if (Object* controller = screen().FindWithTag("GameController"))
+        if (auto* cards = controller->Get<FlipFlashCards>())
+            cards->SpeakWord(Activity::CurrentWordAt(FlipFlashCards::GetCount()));
 }
 
 // The jaws snap: the shark swells for a moment and bubbles rise.
@@ -125,10 +171,8 @@ void Shark::LoadNextScene() {
     PlayCongrats();
 }
 
-// The last fish can no longer be caught; the controller's frame shows the praise and leaves.
+// The controller's frame shows the praise and leaves.
 void Shark::PlayCongrats() {
-    if (Object* fish = screen().FindWithTag("GreenFish"))
-        if (auto* collider = fish->Get<CircleCollider>()) collider->isTrigger = true;
     ffc->PlayCongrats();
 }
 
@@ -175,6 +219,12 @@ void FlashCardFish::SetWord() {
 void FlashCardFish::SetDirection() {
     direction = random().Range(0, 2) == 0 ? -1 : 1;
     if (direction == -1 && !object().turned) object().Rotate180AboutY();
+}
+
+void FlashCardFish::TurnAround() {
+    direction = -direction;
+    object().Rotate180AboutY();
+    if (object().tag() == "GreenFish" && OnFlashCards()) FlipText();
 }
 
 void FlashCardFish::FlipText() {
@@ -237,30 +287,15 @@ void FlashCardFish::OnTriggerEnter(Object& other) {
     } else if (other.tag() == "BottomOfTank") {
         Push(30, 1, true);
     } else if (other.tag() == "SideOfTank") {
-        direction = -direction;
-        object().Rotate180AboutY();
-        if (object().tag() == "GreenFish" && OnFlashCards()) FlipText();
+        // Only a fish swimming out turns; one coming in from that side swims on.
+        const bool outward = (other.position().x < object().position().x) == (direction == 1);
+        if (outward) TurnAround();
     }
 }
 
 void FlashCardFish::OnTriggerStay(Object& other) {
     if (other.tag() == "TopOfTank") Push(30, -1, false);
     if (other.tag() == "BottomOfTank") Push(30, 1, false);
-}
-
-// ---- DeathZone ----
-
-void DeathZone::OnTriggerEnter(Object& other) {
-    if (other.tag() == "Shark") return;
-    // A fish in its first moments is a trigger that bodies pass through: it cannot be caught.
-    if (const Collider* c = other.Get<CircleCollider>(); c && c->isTrigger) return;
-    touched_.push_back(&other);
-}
-
-void DeathZone::Update() {
-    for (Ref<Object>& body : touched_)
-        if (body) body->Destroy();
-    touched_.clear();
 }
 
 // ---- Layout ----
@@ -298,6 +333,7 @@ void GreenFishTemplate(Object& fish) {
     fish.Add<CircleCollider>(80.f);
     fish.Add<RigidBody>(RigidBody::Type::Kinematic);
     fish.Add<FlashCardFish>();
+    fish.Add<SayWordOnTap>();
 }
 
 void CoinTemplate(Object& coin) {
@@ -336,9 +372,6 @@ void BuildFlashCards(Screen& screen) {
     burst.lifetime = 0.9f;
     shark.Add<CircleCollider>(100.f);
     shark.Add<RigidBody>(RigidBody::Type::Kinematic);
-    Object& mouth = screen.Create("DeathZone", &shark);
-    mouth.Add<CircleCollider>(90.f).isTrigger = true;
-    mouth.Add<DeathZone>();
     // The shark speaks each later word; the controller speaks the directions.
     shark.Add<WordAudio>();
     shark.Add<Shark>();

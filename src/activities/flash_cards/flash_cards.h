@@ -1,7 +1,7 @@
 #pragma once
-// "FlashCards": a green fish swims across the water with a word; the child drags the shark onto
-// it. Each catch brings the next fish and speaks its word; the eleventh catch pays a coin and
-// leads to the treasure-chest quiz.
+// "FlashCards": a green fish swims in from a side of the water with a word; the child drags the
+// shark onto it. A catch removes the fish and speaks its word, and the next fish comes once the
+// word has been said; the eleventh catch pays a coin and leads to the treasure-chest quiz.
 #include <string>
 
 #include "activities/frame/activity.h"
@@ -16,6 +16,10 @@ extern const ActivityRow kFlashCards;
 class FlipFlashCards final : public Activity {
   public:
     static constexpr int kFish = 11;
+    // A new fish comes in this far from the middle, on the side away from the shark when the
+    // shark is nearer than kReach to that side's way in.
+    static constexpr float kEntryX = 860;
+    static constexpr float kReach = 500;
 
     FlipFlashCards();
     static void ResetCount() { count = 0; }
@@ -25,6 +29,8 @@ class FlipFlashCards final : public Activity {
     static const std::string& GetWord();
 
     void NewGreenFish();
+    // After a catch: the next fish comes once the caught one's word has been said.
+    void NextFishAfterWord();
     void LockInput() override;
     void UnlockInput() override;
 
@@ -42,14 +48,19 @@ class FlipFlashCards final : public Activity {
     void DirectionsDone() override;
 
   private:
+    Task FishAfterWord();
     static int count;  // fish caught on this screen, 0 to 10
+    bool fishComing_ = false;
 };
 
-// Follows the child's finger and catches the fish it touches.
+// Follows the finger that pressed it and catches the fish it is steered onto: a shark at rest
+// lets fish swim past.
 class Shark final : public Behaviour {
   public:
-    FlipFlashCards* ffc = nullptr;
-    WordAudio* wa = nullptr;
+    // A shark let go of still catches for this long, so a fling onto a fish counts.
+    static constexpr double kCatchAfterRelease = 0.5;
+    Ref<FlipFlashCards> ffc;
+    Ref<WordAudio> wa;
     int x = 0;
     float y = 0;
 
@@ -60,9 +71,20 @@ class Shark final : public Behaviour {
     void Awake() override;
     void Update() override;
     void OnCollisionEnter(Object& other) override;
+    void OnPointerDown(const PointerEvent& e) override;
+    void OnPointerUp(const PointerEvent& e) override;
 
   private:
+    bool Steered() const;
     Task Bite();
+    bool dragged_ = false;
+    double releasedAt_ = -kCatchAfterRelease;
+};
+
+// A tap on a swimming fish says its word.
+class SayWordOnTap final : public Behaviour {
+  public:
+    void OnPointerDown(const PointerEvent& e) override;
 };
 
 // Swims a fish across the water in straight stretches and waves, turning at the sides. On
@@ -83,13 +105,15 @@ class FlashCardFish final : public Behaviour {
     int direction = 1;  // 1 swims toward negative x, -1 toward positive x
     float horizontalAllowed = 1;
     std::string scene;
-    Object* FCText = nullptr;
+    Ref<Object> FCText;
     std::string word;
     bool wordSet = false;
 
     void SetWord();
     void SetDirection();
     void FlipText();
+    // Swims the other way: the fish and, on "FlashCards", its label turn.
+    void TurnAround();
 
     void Awake() override;
     void Start() override;
@@ -104,17 +128,6 @@ class FlashCardFish final : public Behaviour {
     Task WagTail();
     // `steps` small steps at once: down (-1) or up (1) by frame time × 0.7 each, and along.
     void Push(int steps, float up, bool along);
-};
-
-// Removes every body that touches it, except the shark. Removal waits for the frame's Update, so
-// the shark's catch of the same contact is never lost, whichever hook runs first.
-class DeathZone final : public Behaviour {
-  public:
-    void OnTriggerEnter(Object& other) override;
-    void Update() override;
-
-  private:
-    std::vector<Ref<Object>> touched_;
 };
 
 // "FlashCards".
