@@ -35,10 +35,24 @@ void Activity::Awake() {
     _audio = &object().GetOrAdd<AudioSource>();
 }
 
+// The first item comes once the directions have been heard out, however late they started.
 Task Activity::PlayDirections() {
     _audio->Play(directions);
     co_await Wait(row_.directionsTime);
+    co_await engine().audio().UntilSilent();
+    asking_ = true;
     DirectionsDone();
+}
+
+void Activity::RepeatDirections() {
+    if (repeat_) screen().tasks().Stop(repeat_);
+    repeat_ = StartTask(Repeat());
+}
+
+Task Activity::Repeat() {
+    _audio->Play(directions);
+    co_await engine().audio().UntilSilent();
+    if (asking_) SayCurrentWord();
 }
 
 void Activity::LockInput() {

@@ -19,7 +19,8 @@
 //   };
 //
 // The screen lays out a "CongratsCanvas" (PlaceCongratsCanvas in activity_layout.h), which the
-// frame finds by name, and a home button bound to LoadPlayerHome().
+// frame finds by name, and the home and Repeat buttons bound to LoadPlayerHome() and
+// RepeatDirections() (PlaceHomeButton).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ class Activity : public Behaviour {
     void PlayCongrats();
     // The home button: leaves at once, saves nothing and leaves the play timer running.
     void LoadPlayerHome();
+    // The Repeat button: the directions again and, once the first item has been asked, its word
+    // after them. A second tap starts over.
+    void RepeatDirections();
 
     // The word index of item `count`: CurrentWord[count mod 5]. A place that holds no word of
     // the table (a hand-edited save file) reads as the first word, so no screen reads past it.
@@ -92,13 +96,18 @@ class Activity : public Behaviour {
     // Plays the directions, waits directionsTime, then DirectionsDone().
     Task PlayDirections();
     virtual void DirectionsDone() {}
+    // Says the word the child is asked now; the shells, which ask none, say nothing.
+    virtual void SayCurrentWord() {}
     // After the congratulation sequence: the row's leave steps.
     virtual void Leave();
 
   private:
     Task CongratsSequence();
     Task UnlockLater(float seconds);
+    Task Repeat();
     const ActivityRow& row_;
+    bool asking_ = false;  // the directions are over and the first item was asked
+    uint64_t repeat_ = 0;
 };
 
 }  // namespace wr

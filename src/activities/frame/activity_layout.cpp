@@ -36,6 +36,7 @@ Task FillTo(Object& bar, int numCorrect) {
 }  // namespace
 
 Object& PlaceHomeButton(Screen& screen, Activity& activity) {
+    RepeatButton(screen, [activity = Ref(&activity)] { activity->RepeatDirections(); });
     return CornerButton(screen,
                         {.name = "LoadPlayerHome",
                          .color = kSand,

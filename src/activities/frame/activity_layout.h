@@ -7,7 +7,8 @@ namespace wr {
 
 class Activity;
 
-// "LoadPlayerHome": the house at the top left, bound to the activity's LoadPlayerHome().
+// "LoadPlayerHome": the house at the top left, bound to the activity's LoadPlayerHome(), and
+// beside it "RepeatDirections", bound to its RepeatDirections().
 Object& PlaceHomeButton(Screen& screen, Activity& activity);
 // "CoinTracker" at the top right: a coin and the player's coins in "coinText".
 Object& PlaceCoinTracker(Screen& screen);

@@ -23,6 +23,10 @@ void GameSelection::Awake() {
     if (LoadingCanvas) LoadingCanvas->Hide();
 }
 
+void GameSelection::SayPrompt() {
+    object().GetOrAdd<AudioSource>().Play(prompt_);
+}
+
 void GameSelection::Enter(const Game& game) {
     if (LoadingCanvas) LoadingCanvas->Show();
     std::string screenName = game.chooseScreen ? game.chooseScreen() : std::string(game.screen);
@@ -37,8 +41,10 @@ Task GameSelection::LoadAfterName(std::string screenName) {
 
 // ---- SelectFirstGame ----
 
+SelectFirstGame::SelectFirstGame() : GameSelection(clips::kSelectFirstGame) {}
+
 void SelectFirstGame::Start() {
-    object().GetOrAdd<AudioSource>().Play(clips::kSelectFirstGame);
+    GameSelection::Start();
     StartTask(ChooseWords());
 }
 
@@ -53,9 +59,7 @@ void SelectFirstGame::LoadPlayerHome() {
 
 // ---- SelectSecondGame, SandSpelling ----
 
-void SelectSecondGame::Start() {
-    object().GetOrAdd<AudioSource>().Play(clips::kSelectSecondGame);
-}
+SelectSecondGame::SelectSecondGame() : GameSelection(clips::kSelectSecondGame) {}
 
 void SandSpelling::Start() {
     object().GetOrAdd<AudioSource>().Play(clips::kSandSpelling);
@@ -73,9 +77,7 @@ void SandSpelling::LoadScene() {
 
 // ---- SelectThirdGame ----
 
-void SelectThirdGame::Start() {
-    object().GetOrAdd<AudioSource>().Play(clips::kSelectThirdGame);
-}
+SelectThirdGame::SelectThirdGame() : GameSelection(clips::kSelectThirdGame) {}
 
 void SelectThirdGame::LoadPlayerHome() {
     engine().LoadScreen("PlayerHome");
@@ -145,6 +147,7 @@ void BuildSelectFirstGame(Screen& screen) {
     Title(screen, "Pick a game!");
     GameButtons(screen, select);
     HomeButton(screen, [select = Ref(&select)] { select->LoadPlayerHome(); });
+    RepeatButton(screen, [select = Ref<GameSelection>(&select)] { select->SayPrompt(); });
 
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap a picture to play a game with this visit's five words.");
@@ -155,6 +158,7 @@ void BuildSelectSecondGame(Screen& screen) {
     SelectSecondGame& select = screen.Create("SelectSecondGame").Add<SelectSecondGame>();
     Title(screen, "Pick a game!");
     GameButtons(screen, select);
+    RepeatButton(screen, [select = Ref<GameSelection>(&select)] { select->SayPrompt(); });
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap the picture to play.");
 }
@@ -183,6 +187,7 @@ void BuildSelectThirdGame(Screen& screen) {
     Title(screen, "Pick a game!");
     GameButtons(screen, select);
     HomeButton(screen, [select = Ref(&select)] { select->LoadPlayerHome(); });
+    RepeatButton(screen, [select = Ref<GameSelection>(&select)] { select->SayPrompt(); });
     LoadingPanel(screen);
     PopUpCanvas::Place(screen, "Tap a picture to play a word quiz.");
 }

@@ -3,6 +3,7 @@
 // the flash cards, the shells and the mermaid; "SelectSecondGame" and its interim "SandSpelling";
 // "SelectThirdGame", which offers the two quizzes. Each offers the games of kGames that name it.
 #include <string>
+#include <string_view>
 
 #include "engine/behaviour.h"
 #include "engine/screen.h"
@@ -20,17 +21,23 @@ struct Game;
 class GameSelection : public Behaviour {
   public:
     static constexpr double kNameSeconds = 1.2;  // the longest game name is 1.15 s
+    // `prompt`: the screen's spoken directions, said as it opens and again on the Repeat button.
+    explicit GameSelection(std::string_view prompt) : prompt_(prompt) {}
     Ref<CanvasGroup> LoadingCanvas;
     void Awake() override;
+    void Start() override { SayPrompt(); }
+    void SayPrompt();
     // A game's button: opens the game's screen.
     void Enter(const Game& game);
 
   private:
     Task LoadAfterName(std::string screenName);
+    std::string_view prompt_;
 };
 
 class SelectFirstGame final : public GameSelection {
   public:
+    SelectFirstGame();
     WordList wl;
 
     void LoadPlayerHome();
@@ -43,7 +50,7 @@ class SelectFirstGame final : public GameSelection {
 
 class SelectSecondGame final : public GameSelection {
   public:
-    void Start() override;
+    SelectSecondGame();
 };
 
 class SandSpelling final : public Behaviour {
@@ -57,8 +64,8 @@ class SandSpelling final : public Behaviour {
 
 class SelectThirdGame final : public GameSelection {
   public:
+    SelectThirdGame();
     void LoadPlayerHome();
-    void Start() override;
 };
 
 void BuildSelectFirstGame(Screen& screen);

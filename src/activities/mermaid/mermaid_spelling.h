@@ -58,6 +58,7 @@ class MermaidSpelling final : public Activity {
     void Awake() override;
     void Start() override { StartTask(PlayDirections()); }
     void DirectionsDone() override;
+    void SayCurrentWord() override { SayWord(); }
 
   private:
     // The word the counter is on, read within the word table whatever the save file held.

@@ -52,6 +52,7 @@ class ChestQuiz : public Activity {
     void Awake() override;
     void Start() override;
     void DirectionsDone() override;
+    void SayCurrentWord() override { ReplayAudio(); }
     // How the chests stand when the screen opens.
     virtual void ShutAtStart() = 0;
     // Step one of a tap: every chest's flag before the tapped one is shown.
