@@ -240,7 +240,7 @@ TEST_F(QuizFixture, TheTreasureChestOpensWithGoldForTheRightWordAndEmptyForAWron
     TapChest(right);
     EXPECT_TRUE(quiz._animator[right - 1]->GetBool("isGold"));
     Seconds(1.1);
-    for (Animator* chest : quiz._animator) EXPECT_FALSE(chest->GetBool("isClosed"));
+    for (const Ref<Animator>& chest : quiz._animator) EXPECT_FALSE(chest->GetBool("isClosed"));
 }
 
 }  // namespace

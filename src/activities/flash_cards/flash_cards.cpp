@@ -37,6 +37,12 @@ void FlipFlashCards::Awake() {
     newParent = &object();
 }
 
+// The shark drawn toward the side the fish swims in from.
+void FlipFlashCards::ShowMove() {
+    if (const Object* shark = screen().FindWithTag("Shark"))
+        ShowGesture(screen(), shark->position(), {kEntryX - 400, 0, 0});
+}
+
 void FlipFlashCards::DirectionsDone() {
     isDirectionsDone = true;
     greenFish = screen().FindWithTag("GreenFish");

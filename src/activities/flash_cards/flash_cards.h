@@ -46,6 +46,7 @@ class FlipFlashCards final : public Activity {
 
   protected:
     void DirectionsDone() override;
+    void ShowMove() override;
     void SayCurrentWord() override { SpeakWord(CurrentWordAt(count)); }
 
   private:

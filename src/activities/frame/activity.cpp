@@ -38,6 +38,7 @@ void Activity::Awake() {
 // The first item comes once the directions have been heard out, however late they started.
 Task Activity::PlayDirections() {
     _audio->Play(directions);
+    ShowMove();
     co_await Wait(row_.directionsTime);
     co_await engine().audio().UntilSilent();
     asking_ = true;

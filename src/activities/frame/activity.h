@@ -96,6 +96,8 @@ class Activity : public Behaviour {
     // Plays the directions, waits directionsTime, then DirectionsDone().
     Task PlayDirections();
     virtual void DirectionsDone() {}
+    // While the directions are spoken: the pointing hand shows the move (ShowGesture).
+    virtual void ShowMove() {}
     // Says the word the child is asked now; the shells, which ask none, say nothing.
     virtual void SayCurrentWord() {}
     // After the congratulation sequence: the row's leave steps.

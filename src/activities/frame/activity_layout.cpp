@@ -33,7 +33,34 @@ Task FillTo(Object& bar, int numCorrect) {
                     MoveTo(fill, {-bar.size.x / 2 * (1 - part), 0, 0}, 0.5, Ease::Out));
 }
 
+constexpr Vec2 kHandSize{200, 200};
+// The fingertip is at the top middle of the picture.
+Vec3 HandAt(Vec3 tip) {
+    return {tip.x, tip.y - kHandSize.y * (128 - 14) / 256, 0};
+}
+
+Task Gesture(Object& hand, Vec3 from, Vec3 to) {
+    co_await FadeTo(hand, 1, 0.3);
+    co_await ScaleTo(hand, {0.85f, 0.85f, 1}, 0.2);
+    if (to.x != from.x || to.y != from.y) co_await MoveTo(hand, HandAt(to), 1.4);
+    co_await ScaleTo(hand, {1, 1, 1}, 0.2);
+    co_await Wait(0.4);
+    co_await FadeTo(hand, 0, 0.5);
+    hand.Destroy();
+}
+
 }  // namespace
+
+void ShowGesture(Screen& screen, Vec3 from, Vec3 to) {
+    Object& hand = screen.Create("PointingHand");
+    hand.localPosition = HandAt(from);
+    hand.size = kHandSize;
+    hand.Add<Image>("PointingHand");
+    CanvasGroup& group = hand.Add<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksPointer = false;  // the child may act at once
+    hand.StartTask(Gesture(hand, from, to));
+}
 
 Object& PlaceHomeButton(Screen& screen, Activity& activity) {
     RepeatButton(screen, [activity = Ref(&activity)] { activity->RepeatDirections(); });

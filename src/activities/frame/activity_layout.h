@@ -15,6 +15,9 @@ Object& PlaceCoinTracker(Screen& screen);
 // "CongratsCanvas": a hidden overlay of praise, and the "Fireworks" above it. Lay it out after
 // the playing area so it covers it.
 Object& PlaceCongratsCanvas(Screen& screen);
+// "PointingHand" shows the child the move once, while the directions are spoken: it presses at
+// `from` and, when `to` differs, drags to `to` (design points); then it fades away.
+void ShowGesture(Screen& screen, Vec3 from, Vec3 to);
 // "ProgressBar" along the top, with its "ProgressBarFill".
 Object& PlaceProgressBar(Screen& screen);
 

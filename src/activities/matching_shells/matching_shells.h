@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activities/frame/activity.h"
+#include "activities/frame/activity_layout.h"
 #include "engine/screen.h"
 
 namespace wr {
@@ -50,6 +51,9 @@ class MatchingShells final : public Activity {
     void Awake() override;
     void Start() override { StartTask(PlayDirections()); }
     void DirectionsDone() override;
+    void ShowMove() override {
+        if (shell[0]) ShowGesture(screen(), shell[0]->position(), shell[0]->position());
+    }
 
   private:
     int32_t WordIndexUnder(int cardNumber) const;

@@ -177,7 +177,7 @@ void FlipFlashCardQuiz::ShowTappedChest(int n, bool holdsTheWord) {
 
 void FlipFlashCardQuiz::CloseChest() {
     isClosed.fill(false);
-    for (Animator* animator : _animator)
+    for (const Ref<Animator>& animator : _animator)
         if (animator) animator->SetBool("isClosed", false);
 }
 
@@ -202,9 +202,9 @@ void QuizCrabHiding::ShowTappedChest(int n, bool holdsTheWord) {
 
 void QuizCrabHiding::CloseChest() {
     isClosed.fill(true);
-    for (Animator* animator : _animator)
+    for (const Ref<Animator>& animator : _animator)
         if (animator) animator->SetBool("isClosed", true);
-    for (Object* c : crab)
+    for (const Ref<Object>& c : crab)
         if (c) c->localScale = {0, 0, 0};
 }
 

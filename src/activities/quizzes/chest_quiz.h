@@ -9,6 +9,7 @@
 #include <string>
 
 #include "activities/frame/activity.h"
+#include "activities/frame/activity_layout.h"
 
 namespace wr {
 
@@ -21,8 +22,8 @@ class ChestQuiz : public Activity {
 
     // Chest N (1 to 3) is the object "ClickedFlashCardN"; its card is "flashCardTextN". Slot
     // N - 1 of each array belongs to chest N.
-    std::array<Object*, kChests> chest{};
-    std::array<Animator*, kChests> _animator{};
+    std::array<Ref<Object>, kChests> chest;
+    std::array<Ref<Animator>, kChests> _animator;
     std::array<bool, kChests> isClosed{};
     std::array<bool, kChests> isGold{};
     std::array<Ref<Text>, kChests> flashCardText;
@@ -52,6 +53,9 @@ class ChestQuiz : public Activity {
     void Awake() override;
     void Start() override;
     void DirectionsDone() override;
+    void ShowMove() override {
+        if (chest[0]) ShowGesture(screen(), chest[0]->position(), chest[0]->position());
+    }
     void SayCurrentWord() override { ReplayAudio(); }
     // How the chests stand when the screen opens.
     virtual void ShutAtStart() = 0;
@@ -89,7 +93,7 @@ class QuizCrabHiding final : public ChestQuiz {
   public:
     QuizCrabHiding() : ChestQuiz(kQuizHidingCrab) {}
     // Crab N is shown at scale one, hidden at scale zero.
-    std::array<Object*, kChests> crab{};
+    std::array<Ref<Object>, kChests> crab;
     void CloseChest() override;
 
   protected:
