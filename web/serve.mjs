@@ -1,5 +1,8 @@
 // Serves a folder of static files on 127.0.0.1 only: `node serve.mjs FOLDER [PORT]` prints the
 // address on a line of its own. The web build's tests use serve() the same way.
+// A file is sent as the .br or .gz beside it where the browser takes that, with an ETag made from
+// its contents, so that a browser asking again for a file it has gets "not modified".
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -8,32 +11,89 @@ import { fileURLToPath } from 'node:url';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+const encodings = [['br', '.br'], ['gzip', '.gz']];
 
+// The ETag of a file's contents, worked out again only when the file changes.
+const tags = new Map();
+function etagOf(file, stat) {
+  const key = `${file}\0${stat.size}\0${stat.mtimeMs}`;
+  if (!tags.has(key))
+    tags.set(key, `"${crypto.createHash('sha256').update(fs.readFileSync(file)).digest('base64url').slice(0, 27)}"`);
+  return tags.get(key);
+}
+
+// The file under `root` that a request's path names, or null when the path is no proper one
+// (a bad %-escape, a NUL, a way out of the folder).
+function fileFor(root, url) {
+  let pathname;
+  try {
+    pathname = decodeURIComponent(new URL(url, 'http://host').pathname);
+  } catch {
+    return null;
+  }
+  if (pathname.includes('\0')) return null;
+  const file = path.join(root, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
+  return file.startsWith(root + path.sep) ? file : null;
+}
+
+function stats(file) {
+  try {
+    const stat = fs.statSync(file);
+    return stat.isFile() ? stat : null;
+  } catch {
+    return null;
+  }
+}
+
+// `server.sent` counts the bytes of the bodies sent, for tests that ask what a visit cost.
 export function serve(folder, port) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
-    const pathname = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-    const file = path.join(root, pathname.endsWith('/') ? pathname + 'index.html' : pathname);
-    // Nothing outside the folder, whatever the request's path says.
-    if (!['GET', 'HEAD'].includes(request.method) || !file.startsWith(root + path.sep)) {
+    if (!['GET', 'HEAD'].includes(request.method)) {
+      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
+    const file = fileFor(root, request.url);
+    if (!file) {
+      response.writeHead(400).end();
+      return;
+    }
+    const stat = stats(file);
+    if (!stat) {
       response.writeHead(404).end();
       return;
     }
-    fs.stat(file, (error, stat) => {
-      if (error || !stat.isFile()) {
-        response.writeHead(404).end();
-        return;
+    const accepted = request.headers['accept-encoding'] ?? '';
+    let sent = file, sentStat = stat, encoding;
+    for (const [name, suffix] of encodings) {
+      const packed = accepted.includes(name) && stats(file + suffix);
+      if (packed && packed.mtimeMs >= stat.mtimeMs) {
+        [sent, sentStat, encoding] = [file + suffix, packed, name];
+        break;
       }
-      response.writeHead(200, {
-        'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
-        'Content-Length': stat.size,
-        'Cache-Control': 'no-cache',
-      });
-      if (request.method === 'HEAD') response.end();
-      else fs.createReadStream(file).pipe(response);
-    });
+    }
+    const headers = {
+      'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',  // kept, but asked about at each visit
+      ETag: etagOf(sent, sentStat),
+      Vary: 'Accept-Encoding',
+    };
+    if (encoding) headers['Content-Encoding'] = encoding;
+    if (request.headers['if-none-match'] === headers.ETag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': sentStat.size });
+    if (request.method === 'HEAD') {
+      response.end();
+      return;
+    }
+    server.sent += sentStat.size;
+    fs.createReadStream(sent).on('error', () => response.destroy()).pipe(response);
   });
+  server.sent = 0;
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));
