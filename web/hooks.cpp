@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui.h"
+#include "menus/notice.h"
 
 namespace wr {
 namespace {
@@ -34,6 +35,23 @@ void RunInBrowser(Driver& driver) {
 
 // Called by the page; a null-terminated answer stays valid until the next call.
 extern "C" {
+
+// Another tab has taken the game over: no more frames, so nothing more is saved here.
+EMSCRIPTEN_KEEPALIVE void wordreef_stop() {
+    emscripten_cancel_main_loop();
+}
+
+// A save that IndexedDB refused or never finished: the same notice as a save the disk refused.
+EMSCRIPTEN_KEEPALIVE void wordreef_save_failed() {
+    if (wr::page) wr::ShowNotice(wr::page->engine().persistent(), wr::kSaveFailedNotice);
+}
+
+// The sounds played so far, a line each ("voice/word-007").
+EMSCRIPTEN_KEEPALIVE const char* wordreef_sounds() {
+    wr::answer.clear();
+    for (const auto& played : wr::page->engine().audio().played()) wr::answer += played.id + "\n";
+    return wr::answer.c_str();
+}
 
 // The browser's back button: the game's Back key.
 EMSCRIPTEN_KEEPALIVE void wordreef_back() {

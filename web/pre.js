@@ -1,33 +1,197 @@
-// Runs inside the program's JavaScript, before main: the save folder lives in IndexedDB.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(() => {
-  FS.mkdir('/libsdl');  // where the game's data folder is made
-  FS.mount(IDBFS, {}, '/libsdl');
-  addRunDependency('saved-data');
-  FS.syncfs(true, (error) => {
-    if (error) console.error('The saved games could not be read:', error);
-    removeRunDependency('saved-data');
+// Runs inside the program's JavaScript, before main. The save folder (under /libsdl, where SDL
+// makes the game's data folder) is kept in IndexedDB, one record per file, and the game plays in
+// one tab at a time, so that no tab saves over another's progress.
+//
+// The page gives Module.showMessage(text, button, onPress), which covers the game with a line
+// and, when `button` is given, a button.
+const savesDatabase = 'wordreef-saves';
+const filesStore = 'files';
+const savedFolder = '/libsdl/';
+const gameLock = 'wordreef';
+const kUnreadable = 'Your saved games could not be opened. Close other Word Reef tabs and reload.';
+const kOpenElsewhere = 'Word Reef is open in another tab.';
+const kMovedAway = 'Word Reef is now open in another tab.';
+const kPlayHere = 'Play here';
+const kOpenTries = 3;        // an open that fails is tried again after a second, then two
+const kWriteSeconds = 10;    // a write that has not finished by then counts as failed
+
+// The request's result, or its error.
+const done = (request) => new Promise((resolve, reject) => {
+  request.onsuccess = () => resolve(request.result);
+  request.onerror = () => reject(request.error);
+});
+const finished = (transaction) => new Promise((resolve, reject) => {
+  transaction.oncomplete = resolve;
+  transaction.onerror = transaction.onabort = () =>
+    reject(transaction.error ?? new Error('the write was cut short'));
+});
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function openSaves() {
+  for (let tries = 1; ; ++tries) {
+    try {
+      const request = indexedDB.open(savesDatabase, 1);
+      request.onupgradeneeded = () => request.result.createObjectStore(filesStore);
+      return await done(request);
+    } catch (error) {
+      console.warn(`The saved games could not be opened (try ${tries} of ${kOpenTries}):`, error);
+      if (tries === kOpenTries) throw error;
+      await sleep(1000 * tries);
+    }
+  }
+}
+
+// Every saved file into the program's file system; throws when they cannot all be read, so
+// that the game never starts on an empty folder in place of a full one.
+async function readSaves(db) {
+  const store = db.transaction(filesStore, 'readonly').objectStore(filesStore);
+  const [paths, contents] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+  paths.forEach((path, i) => {
+    if (typeof path !== 'string' || !path.startsWith(savedFolder) || path.includes('/../')) return;
+    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+    FS.writeFile(path, contents[i]);
   });
+}
+
+// Writes changed files through to IndexedDB, each file whole: a file that is gone is deleted,
+// nothing else. A change while a write is under way is written when that one ends. A write that
+// fails leaves its files to go with the next change, and the game shows its notice.
+// Module.dataPending: a write is under way.
+Module.dataPending = false;
+let saves = null;
+const changed = new Set();
+let again = false;
+let written = Promise.resolve();
+function writeChanges() {
+  if (Module.dataPending) {
+    again = true;
+    return;
+  }
+  Module.dataPending = true;
+  again = false;
+  const paths = [...changed];
+  changed.clear();
+  written = (async () => {
+    try {
+      const transaction = saves.transaction(filesStore, 'readwrite');
+      const store = transaction.objectStore(filesStore);
+      for (const path of paths) {
+        if (FS.analyzePath(path).exists) store.put(FS.readFile(path), path);
+        else store.delete(path);
+      }
+      await Promise.race([finished(transaction), sleep(kWriteSeconds * 1000).then(() => {
+        throw new Error(`not written after ${kWriteSeconds} s`);
+      })]);
+    } catch (error) {
+      console.warn('The game could not be saved:', error);
+      for (const path of paths) changed.add(path);
+      Module._wordreef_save_failed();
+    }
+    Module.dataPending = false;
+    if (again) writeChanges();
+  })();
+}
+// The game calls this after every change to a file of its data folder.
+Module.persistFile = (path) => {
+  changed.add(path);
+  writeChanges();
+};
+// Resolves when every write begun has ended.
+const allWritten = async () => {
+  while (Module.dataPending) await written;
+};
+
+// ---- one tab at a time ----
+// The tab that plays holds the lock; another tab that wants to play asks it through
+// localStorage to stop, and it lets go once its saves are written. Browsers without the Web
+// Locks API keep a heartbeat in localStorage instead.
+const tabId = `${Date.now()}-${Math.random()}`;
+const takeOverKey = 'wordreef-take-over';
+const heartbeatKey = 'wordreef-playing';
+
+function lockWithWebLocks() {
+  let release;
+  return {
+    tryTake: () => new Promise((resolve) => {
+      navigator.locks.request(gameLock, { ifAvailable: true }, (lock) => {
+        resolve(lock !== null);
+        if (lock) return new Promise((r) => { release = r; });
+      });
+    }),
+    take: () => new Promise((resolve) => {
+      navigator.locks.request(gameLock, () => {
+        resolve();
+        return new Promise((r) => { release = r; });
+      });
+    }),
+    release: () => release(),
+  };
+}
+
+function lockWithHeartbeat() {
+  let beating;
+  const heldElsewhere = () => {
+    const beat = JSON.parse(localStorage.getItem(heartbeatKey) ?? 'null');
+    return beat !== null && beat.tab !== tabId && Date.now() - beat.at < 3000;
+  };
+  const hold = () => {
+    const beat = () => localStorage.setItem(heartbeatKey, JSON.stringify({ tab: tabId, at: Date.now() }));
+    beat();
+    beating = setInterval(beat, 1000);
+  };
+  return {
+    tryTake: async () => !heldElsewhere() && (hold(), true),
+    take: async () => {
+      while (heldElsewhere()) await sleep(250);
+      hold();
+    },
+    release: () => {
+      clearInterval(beating);
+      localStorage.removeItem(heartbeatKey);
+    },
+  };
+}
+
+const lock = navigator.locks ? lockWithWebLocks() : lockWithHeartbeat();
+
+// Resolves once this tab holds the game; until then the page offers to take it over.
+let playing = false;
+async function holdTheGame() {
+  if (!(await lock.tryTake())) {
+    await new Promise((resolve) => Module.showMessage(kOpenElsewhere, kPlayHere, resolve));
+    Module.showMessage('Loading…');
+    localStorage.setItem(takeOverKey, tabId);
+    await lock.take();
+    Module.showMessage(null);
+  }
+  playing = true;
+}
+
+// Another tab takes over (or, without Web Locks, has taken over): this one stops, writes what
+// it has, and lets go.
+addEventListener('storage', async (event) => {
+  const other = event.key === takeOverKey ? event.newValue
+    : event.key === heartbeatKey && event.newValue ? JSON.parse(event.newValue).tab : tabId;
+  if (!playing || other === tabId) return;
+  playing = false;
+  Module.showMessage(kMovedAway, kPlayHere, () => location.reload());
+  if (Module.calledRun) Module._wordreef_stop();
+  await allWritten();
+  lock.release();
 });
 
-// Writes the save folder through to IndexedDB; the game calls it after every change. A change
-// while a write is under way is written when that one ends. dataPending: not all written yet.
-Module.dataPending = false;
-Module.persistData = (() => {
-  let writing = false, again = false;
-  const write = () => {
-    writing = true;
-    again = false;
-    FS.syncfs(false, (error) => {
-      if (error) console.error('The game could not be saved:', error);
-      writing = false;
-      if (again) write();
-      else Module.dataPending = false;
+Module.preRun = Module.preRun || [];
+Module.preRun.push(() => {
+  addRunDependency('saved-data');
+  holdTheGame()
+    .then(openSaves)
+    .then(async (db) => {
+      await readSaves(db);
+      saves = db;
+      removeRunDependency('saved-data');
+    })
+    .catch((error) => {
+      console.warn('The saved games could not be read:', error);
+      Module.showMessage(kUnreadable);
     });
-  };
-  return () => {
-    Module.dataPending = true;
-    if (writing) again = true;
-    else write();
-  };
-})();
+});

@@ -54,10 +54,15 @@ bool CannotWrite(int error) {
 }
 
 // In the browser the folder is kept in IndexedDB, which sees a change only when it is written
-// through; every change is, so a closed tab loses nothing that was saved.
-void Persist() {
+// through; every changed file is, whole (or its deletion), so a closed tab loses nothing saved.
 #ifdef __EMSCRIPTEN__
-    EM_ASM(Module.persistData());
+// clang-format off
+EM_JS(void, PersistFile, (const char* path), { Module.persistFile(UTF8ToString(path)); });
+// clang-format on
+#endif
+void Persist([[maybe_unused]] const fs::path& file) {
+#ifdef __EMSCRIPTEN__
+    PersistFile(file.c_str());
 #endif
 }
 
@@ -148,7 +153,7 @@ void FileDataFolder::Write(std::string_view name, std::span<const uint8_t> bytes
         ::fsync(dir);
         ::close(dir);
     }
-    Persist();
+    Persist(target);
 }
 
 void FileDataFolder::Append(std::string_view name, std::string_view text) {
@@ -162,20 +167,23 @@ void FileDataFolder::Append(std::string_view name, std::string_view text) {
         throw;
     }
     ::close(fd);
-    Persist();
+    Persist(path);
 }
 
 bool FileDataFolder::Delete(std::string_view name) {
     std::error_code ec;
     const bool removed = fs::remove(At(name), ec);
-    if (removed) Persist();
+    if (removed) Persist(At(name));
     return removed;
 }
 
 bool FileDataFolder::Rename(std::string_view from, std::string_view to) {
     std::error_code ec;
     fs::rename(At(from), At(to), ec);
-    if (!ec) Persist();
+    if (!ec) {
+        Persist(At(from));
+        Persist(At(to));
+    }
     return !ec;
 }
 
