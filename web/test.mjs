@@ -1,135 +1,386 @@
-// Plays the web build in headless Chromium as a family would on a first start: the tap to start,
-// the title screens, naming a player, the Back key, the save after a reload, and a grown-up's
-// export arriving as a download. Compares the player's home screen with the desktop program's
-// picture of it.
+// Plays the web build in headless Chromium by touch on a tablet, as a family would: the first
+// start, naming a player, coins from a grown-up and their export as a download, a purchase, a
+// flash-card catch and a pearl dragged into place; then the site's life as an app: the purchase
+// after a reload, a second tab refused until it takes over, a save that storage refuses, a
+// reload with the server stopped, and IndexedDB failing at the start. Compares the player's home
+// screen with the desktop program's picture of it.
 // Usage: node test.mjs SITE-FOLDER DESKTOP-SCREENSHOT.png OUTPUT-FOLDER
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
-import { Browser } from './browser.mjs';
-import { decodePng } from './png.mjs';
+import pixelmatch from 'pixelmatch';
+import { PNG } from 'pngjs';
+import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
 
 const [site, desktopShot, out] = process.argv.slice(2);
-// A tablet's high-density screen: two pixels a page pixel, which makes the desktop screenshot's
-// size, one pixel per design unit.
-const width = 960, height = 540, scale = 2;
 fs.mkdirSync(out, { recursive: true });
-
-const server = await serve(site, 0);
-const browser = await Browser.launch({ width, height, scale });
-const problems = [];
-browser.on((method, params) => {
-  if (method === 'Runtime.exceptionThrown')
-    problems.push(params.exceptionDetails.exception?.description ?? params.exceptionDetails.text);
-  if (method === 'Runtime.consoleAPICalled' && params.type === 'error')
-    problems.push(params.args.map((a) => a.value ?? a.description).join(' '));
-});
+// A tablet's high-density screen, two pixels a page pixel. The first part is 960x540, which
+// makes the desktop screenshot's size; then the tablet's 1024x768.
+const wide = { width: 960, height: 540, deviceScaleFactor: 2, hasTouch: true };
+const tablet = { ...wide, width: 1024, height: 768 };
+const seconds = 1000;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 function check(condition, what) {
   if (!condition) throw new Error(what);
 }
-const screen = () => browser.evaluate('UTF8ToString(Module._wordreef_screen())');
+
+let server = await serve(site, 0);
+const port = server.address().port;
+const origin = `http://127.0.0.1:${port}`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'wordreef-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  userDataDir: profile,
+  protocolTimeout: 30 * seconds,
+  defaultViewport: wide,
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--mute-audio',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])],
+});
+const problems = [];
+
+// A tab of the game. Its questions go through a DevTools session of its own, as plain
+// Runtime.evaluate calls: puppeteer's evaluate would count as a tap and let the page make sounds.
+class Tab {
+  static async open(name) {
+    const page = await browser.newPage();
+    const tab = new Tab(page, await page.createCDPSession(), name);
+    page.on('console', (m) => {
+      if (m.type() === 'error') problems.push(`${name}: ${m.text()}`);
+    });
+    page.on('pageerror', (error) => problems.push(`${name}: ${error.message}`));
+    return tab;
+  }
+
+  constructor(page, cdp, name) {
+    Object.assign(this, { page, cdp, name });
+  }
+
+  async js(expression) {
+    const { result, exceptionDetails } = await this.cdp.send('Runtime.evaluate',
+      { expression, returnByValue: true, awaitPromise: true });
+    if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
+    return result.value;
+  }
+
+  // Waits until `expression` is truthy and returns its value.
+  async until(expression, wait, what = expression) {
+    for (const end = Date.now() + wait * seconds; ;) {
+      const value = await this.js(expression);
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`${this.name}: gave up waiting for ${what}`);
+      await sleep(50);
+    }
+  }
+
+  screen() { return this.js('UTF8ToString(Module._wordreef_screen())'); }
+  text(name) { return this.js(textIn(name)); }
+  onScreen(name, wait = 10) {
+    return this.until(`UTF8ToString(Module._wordreef_screen()) === '${name}'`, wait, `the screen ${name}`);
+  }
+  sounds() { return this.js('UTF8ToString(Module._wordreef_sounds())').then((s) => s.split('\n')); }
+
+  async where(name) {
+    const at = await this.until(locate(name), 5, name);
+    return at.split(' ').map(Number);
+  }
+  async touch(name) {
+    const [x, y] = await this.where(name);
+    await this.page.touchscreen.tap(x, y);
+  }
+  // A finger put on `name`, moved in steps to where `target()` says, held there for up to
+  // `hold` seconds until `done()`, and lifted.
+  async drag(name, target, done = async () => false, hold = 0.3) {
+    const [x, y] = await this.where(name);
+    await this.page.touchscreen.touchStart(x, y);
+    let [tx, ty] = await target();
+    for (let step = 1; step <= 8; ++step) {
+      await this.page.touchscreen.touchMove(x + (tx - x) * step / 8, y + (ty - y) * step / 8);
+      await sleep(30);
+    }
+    for (const end = Date.now() + hold * seconds; !(await done()) && Date.now() < end;) {
+      [tx, ty] = await target();
+      await this.page.touchscreen.touchMove(tx, ty);
+      await sleep(50);
+    }
+    await this.page.touchscreen.touchEnd();
+  }
+
+  // Opens the page and taps "Tap to start"; returns the times it took, in milliseconds.
+  async start() {
+    await this.page.goto(`${origin}/`, { timeout: 30 * seconds });
+    const ready = await this.until('wordreefTimes.ready', 60, 'the page to load');
+    await this.page.touchscreen.tap(200, 200);
+    const times = await this.until('wordreefTimes.firstFrame && wordreefTimes', 30, 'the first frame');
+    return { ready, firstFrame: ready + times.firstFrame - times.tapped };
+  }
+
+  // From the main menu to a player's home screen.
+  async choosePlayer(slot, name) {
+    await this.onScreen('Home', 15);
+    await this.touch('PlayButton');
+    await this.onScreen('SelectAUser');
+    check(await this.text(`player${slot}Text`) === name,
+      `${this.name}: slot ${slot} holds "${await this.text(`player${slot}Text`)}", not ${name}`);
+    await this.touch(`CheckMemorySlot${slot}`);
+    await this.onScreen('PlayerHome');
+  }
+
+  // Through the parental gate to the word lists of a player.
+  async parentPortal(slot) {
+    await this.touch('ParentPortal');
+    await this.onScreen('ParentPortalSelectUser');
+    const question = await this.until(textIn('ParentalGateQuestion'), 5, 'the parental gate');
+    for (const digit of String(numberOf(question.replace('Please enter the number ', ''))))
+      await this.touch(`ParentalGateKey${digit}`);
+    await this.touch(`CheckMemorySlot${slot}`);
+    await this.onScreen('ParentPortalWordLists');
+  }
+
+  async saved() { await this.until('!Module.dataPending', 10, 'the save to reach IndexedDB'); }
+}
+// The line the page covers the game with, if any.
+const shownMessage = "document.getElementById('message').classList.contains('shown') && messageText.textContent";
+// Where the named object is on the page ("x y"; "" when it is not there), as an expression.
+const locate = (name) => `UTF8ToString(Module.ccall('wordreef_locate', 'number', ['string'], ['${name}']))`;
 // What the named object shows, as an expression for the page.
 const textIn = (name) => `UTF8ToString(Module.ccall('wordreef_text', 'number', ['string'], ['${name}']))`;
-const textOf = (name) => browser.evaluate(textIn(name));
-const onScreen = (name, seconds = 10) =>
-  browser.until(`UTF8ToString(Module._wordreef_screen()) === '${name}'`, seconds, `the screen ${name}`);
-async function where(name) {
-  const at = await browser.until(
-    `UTF8ToString(Module.ccall('wordreef_locate', 'number', ['string'], ['${name}']))`, 5, name);
-  return at.split(' ').map(Number);
-}
-// A finger's tap, or the mouse's click, on the named object.
-const touch = async (name) => browser.touch(...(await where(name)));
-const click = async (name) => browser.click(...(await where(name)));
-
-// Opens the page and taps "Tap to start"; returns the times it took, in milliseconds.
-async function start() {
-  await browser.navigate(`http://127.0.0.1:${server.address().port}/`);
-  const ready = await browser.until('wordreefTimes.ready', 60, 'the page to load');
-  await browser.touch(width / 2, height / 2);
-  const times = await browser.until('wordreefTimes.firstFrame && wordreefTimes', 30, 'the first frame');
-  return { ready, firstFrame: ready + times.firstFrame - times.tapped };
-}
 
 let status = 0;
+let tab;
 try {
-  const first = await start();
-  console.log(`page ready after ${first.ready.toFixed(0)} ms; first frame ${first.firstFrame.toFixed(0)} ms after the page began loading (not counting the wait for the tap)`);
-  check(await browser.evaluate('Module.SDL2.audioContext.state') === 'running',
-    'the sound did not start at the tap');
+  // The server: compressed files with ETags, and bad addresses refused while it goes on.
+  const get = (address, headers = {}) => fetch(`${origin}${address}`, { headers });
+  for (const bad of ['/index.html%00.js', '/%E0%A4%A', '/..%2fetc/passwd'])
+    check((await get(bad)).status === 400, `the server answers ${bad} with ${(await get(bad)).status}`);
+  const first = await get('/wordreef.wasm', { 'Accept-Encoding': 'br, gzip' });
+  check(first.headers.get('content-encoding') === 'br' && first.headers.get('etag'),
+    'the server sends the program without brotli or an ETag');
+  const again = await get('/wordreef.wasm', { 'Accept-Encoding': 'br', 'If-None-Match': first.headers.get('etag') });
+  check(again.status === 304, `a second request for an unchanged file gets ${again.status}`);
 
-  check(await screen() === 'QuillfenPage', `the game opened on ${await screen()}`);
-  await onScreen('Home', 15);
-  await touch('PlayButton');
-  await onScreen('SelectAUser');
-  check(await textOf('player2Text') !== 'Mia', 'slot 2 holds a player on a first start');
-  await touch('CheckMemorySlot2');
-  await onScreen('EnterName');
-  // As on a tablet: the page brings up the keyboard, whose typing reaches the game through it.
-  await browser.until("document.activeElement.id === 'keyboard'", 5, "the tablet's keyboard");
-  await browser.page('Input.insertText', { text: 'Mix' });
-  await browser.key({ key: 'Backspace', code: 'Backspace', keyCode: 8 });
-  await browser.page('Input.insertText', { text: 'a' });
-  await touch('SetPlayerName');
-  await onScreen('PlayerHome');
-  check(await textOf('playerNameText') === 'Mia', `the home screen greets "${await textOf('playerNameText')}"`);
+  tab = await Tab.open('tab A');
+  const before = server.sent;
+  const cold = await tab.start();
+  await tab.until('navigator.serviceWorker.ready.then((r) => !!r.active)', 30, 'the service worker');
+  const coldBytes = server.sent - before;
+  console.log(`first visit: ${(coldBytes / 1e6).toFixed(2)} MB transferred; page ready after ${cold.ready.toFixed(0)} ms, first frame ${cold.firstFrame.toFixed(0)} ms (not counting the wait for the tap)`);
+  check(await tab.js('Module.SDL2.audioContext.state') === 'running', 'the sound did not start at the tap');
 
-  await new Promise((r) => setTimeout(r, 500));  // the screen's first moves settle
-  const shot = await browser.screenshot();
-  fs.writeFileSync(path.join(out, 'web.png'), shot);
-  const difference = compare(decodePng(shot), decodePng(fs.readFileSync(desktopShot)));
-  console.log(`the home screen differs from the desktop's in ${(difference * 100).toFixed(2)} % of its pixels`);
-  check(difference < 0.03, 'the web build draws the home screen unlike the desktop build');
+  // The first start, and naming a player through the tablet's keyboard.
+  check(await tab.screen() === 'QuillfenPage', `the game opened on ${await tab.screen()}`);
+  await tab.onScreen('Home', 15);
+  await tab.touch('PlayButton');
+  await tab.onScreen('SelectAUser');
+  check(await tab.text('player2Text') !== 'Mia', 'slot 2 holds a player on a first start');
+  // A touch the system cancels, in a corner: no error.
+  await tab.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: 5, y: 5 }] });
+  await tab.cdp.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
+  await tab.touch('CheckMemorySlot2');
+  await tab.onScreen('EnterName');
+  await tab.until("document.activeElement.id === 'keyboard'", 5, "the tablet's keyboard");
+  await tab.page.keyboard.sendCharacter('Mix');
+  await tab.page.keyboard.press('Backspace');
+  await tab.page.keyboard.sendCharacter('a');
+  await tab.touch('SetPlayerName');
+  await tab.onScreen('PlayerHome');
+  check(await tab.text('playerNameText') === 'Mia', `the home screen greets "${await tab.text('playerNameText')}"`);
 
-  await browser.key({ key: 'Escape', code: 'Escape', keyCode: 27 });
-  await onScreen('Home');
+  await sleep(500);  // the screen's first moves settle
+  const shot = PNG.sync.read(await tab.page.screenshot());
+  const desktop = PNG.sync.read(fs.readFileSync(desktopShot));
+  check(shot.width === desktop.width && shot.height === desktop.height,
+    `the pictures are ${shot.width}x${shot.height} and ${desktop.width}x${desktop.height}`);
+  const diff = new PNG({ width: shot.width, height: shot.height });
+  const differing = pixelmatch(shot.data, desktop.data, diff.data, shot.width, shot.height, { threshold: 0.15 });
+  fs.writeFileSync(path.join(out, 'web.png'), PNG.sync.write(shot));
+  fs.writeFileSync(path.join(out, 'difference.png'), PNG.sync.write(diff));
+  const share = differing / (shot.width * shot.height);
+  console.log(`the home screen differs from the desktop's in ${(share * 100).toFixed(2)} % of its pixels`);
+  check(share < 0.03, 'the web build draws the home screen unlike the desktop build');
 
-  // The name was saved when it was set: a reload (or a closed tab) keeps it.
-  await browser.until('!Module.dataPending', 5, 'the save to reach IndexedDB');
-  await start();
-  await onScreen('Home', 15);
-  await touch('PlayButton');
-  await onScreen('SelectAUser');
-  check(await textOf('player2Text') === 'Mia', `after a reload slot 2 holds "${await textOf('player2Text')}"`);
-  await click('CheckMemorySlot2');
-  await onScreen('PlayerHome');
-  await browser.evaluate('history.back()');  // the browser's back button is the game's Back key
-  await onScreen('Home');
+  // On the tablet: Escape and the browser's back button are the Back key.
+  await tab.page.setViewport(tablet);
+  await tab.page.keyboard.press('Escape');
+  await tab.onScreen('Home');
+  await tab.choosePlayer(2, 'Mia');
+  await tab.js('history.back()');
+  await tab.onScreen('Home');
 
-  // A grown-up's export of the word scores arrives as a download.
+  // A grown-up gives 60 coins and exports the word scores, which arrive as a download.
   const downloads = path.join(out, 'downloads');
   fs.rmSync(downloads, { recursive: true, force: true });
-  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await touch('ParentPortal');
-  await onScreen('ParentPortalSelectUser');
-  const question = await browser.until(textIn('ParentalGateQuestion'), 5, 'the parental gate');
-  for (const digit of String(numberOf(question.replace('Please enter the number ', ''))))
-    await touch(`ParentalGateKey${digit}`);
-  await touch('CheckMemorySlot2');
-  await onScreen('ParentPortalWordLists');
-  await touch('ExportProgress');
-  const saved = await browser.until(
+  await (await browser.target().createCDPSession())
+    .send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await tab.parentPortal(2);
+  for (let i = 0; i < 3; ++i) {
+    await tab.touch('AddTwentyCoins');
+    await sleep(1100);  // the button takes a second before it gives again
+  }
+  check(await tab.text('coinsText') === '60 coins', `the portal shows "${await tab.text('coinsText')}"`);
+  await tab.touch('ExportProgress');
+  const exported = await tab.until(
     `${textIn('exportText')}.startsWith('Saved to ') && ${textIn('exportText')}`, 5, 'the export');
-  const name = saved.replace('Saved to Downloads/', '');
-  const file = path.join(downloads, name);
-  for (let waited = 0; !fs.existsSync(file); waited += 100) {
-    check(waited < 10000, `no download ${name} arrived (the page said "${saved}")`);
-    await new Promise((r) => setTimeout(r, 100));
+  const file = path.join(downloads, exported.replace('Saved to Downloads/', ''));
+  for (const end = Date.now() + 10 * seconds; !fs.existsSync(file);) {
+    check(Date.now() < end, `no download arrived (the page said "${exported}")`);
+    await sleep(100);
   }
   const rows = fs.readFileSync(file, 'utf8').trim().split('\n');
   check(rows[1] === 'list,word,status' && rows.length === 332 && rows[2].startsWith('1,'),
-    `the download ${name} holds ${rows.length} lines, beginning "${rows.slice(0, 3).join(' / ')}"`);
-  console.log(`the export arrived as the download ${name}`);
+    `the download holds ${rows.length} lines, beginning "${rows.slice(0, 3).join(' / ')}"`);
+
+  // A fish, bought in the shop for 30 coins, comes to the tank.
+  await tab.touch('LoadPlayerHome');
+  await tab.onScreen('PlayerHome');
+  await tab.touch('LoadAquarium');
+  await tab.onScreen('Aquarium');
+  check(!(await tab.js(locate('SmallFish'))), 'a new player has a fish');
+  await tab.touch('OpenShop');
+  await tab.touch('BuyCommonFish');
+  await tab.until(locate('SmallFish'), 5, 'the fish to come to the tank');
+  check(await tab.text('coinsText') === '30', `after the purchase the tank shows ${await tab.text('coinsText')} coins`);
+  await tab.touch('LoadPlayerHome');
+  await tab.onScreen('PlayerHome');
+
+  // The flash cards: the shark, carried by a finger, catches a fish, and the next word is said.
+  const words = async () => (await tab.sounds()).filter((s) => s.startsWith('voice/word-')).length;
+  await tab.touch('PlayButton');
+  await tab.onScreen('SelectFirstGame');
+  await tab.touch('LoadFishFlashCards');
+  await tab.onScreen('FlashCards');
+  await tab.until(`UTF8ToString(Module._wordreef_sounds()).includes('voice/word-')`, 10, 'the first word');
+  const heard = await words();
+  await tab.drag('Shark', () => tab.where('GreenFish'), async () => (await words()) > heard, 3);
+  check(await words() > heard, 'the shark caught no fish');
+  await tab.touch('LoadPlayerHome');
+  await tab.onScreen('PlayerHome');
+
+  // The mermaid: the pearl of the word's first letter, dragged onto its place, snaps in.
+  await tab.touch('PlayButton');
+  await tab.onScreen('SelectFirstGame');
+  await tab.touch('LoadMermaid');
+  await tab.until("UTF8ToString(Module._wordreef_screen()).startsWith('Mermaid')", 10, 'the mermaid');
+  const letter = await tab.until(textIn('CorrectPearl1'), 10, 'the word on the necklace');
+  let pearl = 1;
+  while ((await tab.text(`GuessPearl${pearl}`)) !== letter) check(++pearl < 20, `no pearl shows ${letter}`);
+  await tab.drag(`GuessPearl${pearl}`, () => tab.where('CorrectPearl1'));
+  await tab.until("UTF8ToString(Module._wordreef_sounds()).includes('sfx/snap')", 3,
+    `the pearl ${letter} to snap into its place`);
+  await sleep(500);  // a word of one letter is done: its coin is paid
+  const coins = await tab.text('coinText');
+  await tab.touch('LoadPlayerHome');
+  await tab.onScreen('PlayerHome');
+
+  // A second visit: nothing downloaded again, and the purchase still there.
+  await tab.saved();
+  const cached = await tab.start();
+  const cachedBytes = server.sent - before - coldBytes;
+  console.log(`second visit: ${cachedBytes} bytes transferred; page ready after ${cached.ready.toFixed(0)} ms, first frame ${cached.firstFrame.toFixed(0)} ms`);
+  check(cachedBytes < 10000, `the second visit downloaded ${cachedBytes} bytes`);
+  await tab.choosePlayer(2, 'Mia');
+  await tab.touch('LoadAquarium');
+  await tab.onScreen('Aquarium');
+  await tab.until(locate('SmallFish'), 5, 'the fish bought before the reload');
+  check(await tab.text('coinsText') === coins,
+    `after a reload the tank shows ${await tab.text('coinsText')} coins, not ${coins}`);
+
+  // A second tab is refused until it takes the game over; the first one then stops.
+  const second = await Tab.open('tab B');
+  await second.page.goto(`${origin}/`, { timeout: 30 * seconds });
+  const refused = await second.until(shownMessage, 20, 'the second tab to be refused');
+  check(refused === 'Word Reef is open in another tab.', `the second tab says "${refused}"`);
+  await second.page.touchscreen.tap(...(await second.js(
+    '(({ x, y, width, height }) => [x + width / 2, y + height / 2])(messageButton.getBoundingClientRect())')));
+  const stopped = await tab.until(shownMessage, 10, 'the first tab to stop');
+  check(stopped === 'Word Reef is now open in another tab.', `the first tab says "${stopped}"`);
+  await tab.page.close();
+  tab = second;
+  await tab.until('wordreefTimes.ready', 30, 'the second tab to load');
+  await tab.page.touchscreen.tap(200, 200);
+  await tab.until('wordreefTimes.firstFrame', 30, 'the first frame');
+
+  // Storage refuses (as a full quota does: the write is cut short): the notice shows, and the
+  // next change is saved once storage takes it again.
+  const refuse = (refused) => tab.js(`{
+    const put = IDBObjectStore.prototype.put;
+    if (!window.storageRefused) IDBObjectStore.prototype.put = function (...args) {
+      return window.storageRefused ? this.transaction.abort() : put.apply(this, args);
+    };
+    window.storageRefused = ${refused};
+  }`);
+  await refuse(true);
+  await tab.onScreen('Home', 15);
+  await tab.touch('PlayButton');
+  await tab.onScreen('SelectAUser');
+  await tab.touch('CheckMemorySlot1');
+  await tab.onScreen('EnterName');
+  await tab.until("document.activeElement.id === 'keyboard'", 5, "the tablet's keyboard");
+  await tab.page.keyboard.sendCharacter('Leo');
+  await tab.touch('SetPlayerName');
+  const notice = await tab.until(textIn('NoticeText'), 15, 'the notice of a failed save');
+  check(notice.startsWith('Your progress could not be saved just now.'), `the notice says "${notice}"`);
+  await refuse(false);
+  await tab.js('history.back()');
+  await tab.onScreen('Home');
+  await tab.parentPortal(1);
+  await tab.touch('AddTwentyCoins');
+  await tab.saved();
+
+  // Offline: the server stops, and a reload plays from the service worker's copy.
+  await new Promise((resolve) => server.close(resolve).closeAllConnections());
+  await tab.start();
+  await tab.choosePlayer(1, 'Leo');
+  await tab.js('history.back()');
+  await tab.onScreen('Home');
+  server = await serve(site, port);
+
+  // IndexedDB that cannot be opened: the game does not start, says so, and writes nothing;
+  // one that fails once is tried again and the saves are all there.
+  const failingOpen = (times) => `{
+    const open = IDBFactory.prototype.open;
+    let failures = 0;
+    IDBFactory.prototype.open = function (...args) {
+      if (++failures > ${times}) return open.apply(this, args);
+      const request = { error: new DOMException('Connection to Indexed Database server lost', 'UnknownError') };
+      setTimeout(() => request.onerror?.());
+      return request;
+    };
+  }`;
+  const always = await tab.page.evaluateOnNewDocument(failingOpen(1000));
+  await tab.page.goto(`${origin}/`, { timeout: 30 * seconds });
+  const unreadable = await tab.until(shownMessage, 15, 'the message of unreadable saves');
+  check(unreadable === 'Your saved games could not be opened. Close other Word Reef tabs and reload.',
+    `with IndexedDB failing the page says "${unreadable}"`);
+  check(!(await tab.js('wordreefTimes.ready')), 'the game got ready to start without its saves');
+  await tab.page.removeScriptToEvaluateOnNewDocument(always.identifier);
+  await tab.page.evaluateOnNewDocument(failingOpen(1));
+  await tab.start();
+  await tab.choosePlayer(2, 'Mia');
+  await tab.js('history.back()');
+  await tab.onScreen('Home');
+  await tab.choosePlayer(1, 'Leo');
+
+  // Portrait: the tablet is asked to turn.
+  await tab.page.setViewport({ ...tablet, width: 768, height: 1024 });
+  check(await tab.js("getComputedStyle(document.getElementById('turn')).display") === 'flex',
+    'portrait asks nothing');
+  fs.writeFileSync(path.join(out, 'portrait.png'), await tab.page.screenshot());
+
   check(problems.length === 0, `the page reported:\n${problems.join('\n')}`);
   console.log('web test passed');
 } catch (error) {
   console.error(`web test failed: ${error.message}`);
-  fs.writeFileSync(path.join(out, 'failed.png'), await browser.screenshot().catch(() => Buffer.alloc(0)));
+  if (tab) fs.writeFileSync(path.join(out, 'failed.png'), await tab.page.screenshot().catch(() => Buffer.alloc(0)));
   status = 1;
 } finally {
   await browser.close();
   server.close();
+  fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
 }
 process.exit(status);
 
@@ -144,17 +395,4 @@ function numberOf(words) {
   const number = n + (second ? small.indexOf(second) : 0);
   check(words && number >= 10, `the parental gate asks for "${words}"`);
   return number;
-}
-
-// The share of pixels whose colour differs clearly between two pictures of the same size.
-function compare(a, b) {
-  check(a.width === b.width && a.height === b.height,
-    `the pictures are ${a.width}x${a.height} and ${b.width}x${b.height}`);
-  let differing = 0;
-  for (let i = 0; i < a.rgb.length; i += 3) {
-    const d = Math.abs(a.rgb[i] - b.rgb[i]) + Math.abs(a.rgb[i + 1] - b.rgb[i + 1]) +
-      Math.abs(a.rgb[i + 2] - b.rgb[i + 2]);
-    if (d > 48) ++differing;
-  }
-  return differing / (a.width * a.height);
 }
