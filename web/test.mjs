@@ -276,34 +276,6 @@ try {
   await tab.touch('LoadPlayerHome');
   await tab.onScreen('PlayerHome');
 
-  // A second visit: nothing downloaded again, and the purchase still there.
-  await tab.saved();
-  const cached = await tab.start();
-  const cachedBytes = server.sent - before - coldBytes;
-  console.log(`second visit: ${cachedBytes} bytes transferred; page ready after ${cached.ready.toFixed(0)} ms, first frame ${cached.firstFrame.toFixed(0)} ms`);
-  check(cachedBytes < 10000, `the second visit downloaded ${cachedBytes} bytes`);
-  await tab.choosePlayer(2, 'Mia');
-  await tab.touch('LoadAquarium');
-  await tab.onScreen('Aquarium');
-  await tab.until(locate('SmallFish'), 5, 'the fish bought before the reload');
-  check(await tab.text('coinsText') === coins,
-    `after a reload the tank shows ${await tab.text('coinsText')} coins, not ${coins}`);
-
-  // A second tab is refused until it takes the game over; the first one then stops.
-  const second = await Tab.open('tab B');
-  await second.page.goto(`${origin}/`, { timeout: 30 * seconds });
-  const refused = await second.until(shownMessage, 20, 'the second tab to be refused');
-  check(refused === 'Word Reef is open in another tab.', `the second tab says "${refused}"`);
-  await second.page.touchscreen.tap(...(await second.js(
-    '(({ x, y, width, height }) => [x + width / 2, y + height / 2])(messageButton.getBoundingClientRect())')));
-  const stopped = await tab.until(shownMessage, 10, 'the first tab to stop');
-  check(stopped === 'Word Reef is now open in another tab.', `the first tab says "${stopped}"`);
-  await tab.page.close();
-  tab = second;
-  await tab.until('wordreefTimes.ready', 30, 'the second tab to load');
-  await tab.page.touchscreen.tap(200, 200);
-  await tab.until('wordreefTimes.firstFrame', 30, 'the first frame');
-
   // Storage refuses (as a full quota does: the write is cut short): the notice shows, and the
   // next change is saved once storage takes it again.
   const refuse = (refused) => tab.js(`{
@@ -314,7 +286,8 @@ try {
     window.storageRefused = ${refused};
   }`);
   await refuse(true);
-  await tab.onScreen('Home', 15);
+  await tab.js('history.back()');
+  await tab.onScreen('Home');
   await tab.touch('PlayButton');
   await tab.onScreen('SelectAUser');
   await tab.touch('CheckMemorySlot1');
@@ -331,16 +304,38 @@ try {
   await tab.touch('AddTwentyCoins');
   await tab.saved();
 
-  // Offline: the server stops, and a reload plays from the service worker's copy.
-  await new Promise((resolve) => server.close(resolve).closeAllConnections());
-  await tab.start();
+  // A second visit: nothing downloaded again, and the new player, the purchase and the coins
+  // still there.
+  const cached = await tab.start();
+  const cachedBytes = server.sent - before - coldBytes;
+  console.log(`second visit: ${cachedBytes} bytes transferred; page ready after ${cached.ready.toFixed(0)} ms, first frame ${cached.firstFrame.toFixed(0)} ms`);
+  check(cachedBytes < 10000, `the second visit downloaded ${cachedBytes} bytes`);
   await tab.choosePlayer(1, 'Leo');
   await tab.js('history.back()');
-  await tab.onScreen('Home');
-  server = await serve(site, port);
+  await tab.choosePlayer(2, 'Mia');
+  await tab.touch('LoadAquarium');
+  await tab.onScreen('Aquarium');
+  await tab.until(locate('SmallFish'), 5, 'the fish bought before the reload');
+  check(await tab.text('coinsText') === coins,
+    `after a reload the tank shows ${await tab.text('coinsText')} coins, not ${coins}`);
 
-  // IndexedDB that cannot be opened: the game does not start, says so, and writes nothing;
-  // one that fails once is tried again and the saves are all there.
+  // A second tab is refused until it takes the game over; the first one then stops.
+  const second = await Tab.open('tab B');
+  await second.page.goto(`${origin}/`, { timeout: 30 * seconds });
+  const refused = await second.until(shownMessage, 20, 'the second tab to be refused');
+  check(refused === 'Word Reef is open in another tab.', `the second tab says "${refused}"`);
+  fs.writeFileSync(path.join(out, 'second-tab.png'), await second.page.screenshot());
+  await second.page.touchscreen.tap(...(await second.js(
+    '(({ x, y, width, height }) => [x + width / 2, y + height / 2])(messageButton.getBoundingClientRect())')));
+  const stopped = await tab.until(shownMessage, 10, 'the first tab to stop');
+  check(stopped === 'Word Reef is now open in another tab.', `the first tab says "${stopped}"`);
+  await tab.page.close();
+  tab = second;
+  await tab.until('wordreefTimes.ready', 30, 'the second tab to load');
+  await tab.page.touchscreen.tap(200, 200);
+  await tab.until('wordreefTimes.firstFrame', 30, 'the first frame');
+
+  // IndexedDB that cannot be opened: the game does not start, says so, and writes nothing.
   const failingOpen = (times) => `{
     const open = IDBFactory.prototype.open;
     let failures = 0;
@@ -357,13 +352,16 @@ try {
   check(unreadable === 'Your saved games could not be opened. Close other Word Reef tabs and reload.',
     `with IndexedDB failing the page says "${unreadable}"`);
   check(!(await tab.js('wordreefTimes.ready')), 'the game got ready to start without its saves');
+
+  // Offline, with IndexedDB failing once: the server stops, a reload plays from the service
+  // worker's copy, the open is tried again, and the saves are all there.
+  await new Promise((resolve) => server.close(resolve).closeAllConnections());
   await tab.page.removeScriptToEvaluateOnNewDocument(always.identifier);
   await tab.page.evaluateOnNewDocument(failingOpen(1));
   await tab.start();
-  await tab.choosePlayer(2, 'Mia');
-  await tab.js('history.back()');
-  await tab.onScreen('Home');
   await tab.choosePlayer(1, 'Leo');
+  await tab.js('history.back()');
+  await tab.choosePlayer(2, 'Mia');
 
   // Portrait: the tablet is asked to turn.
   await tab.page.setViewport({ ...tablet, width: 768, height: 1024 });
