@@ -1,5 +1,5 @@
-// Draws the app's icons from the game's own pictures, the seahorse before the sea, into
-// web/icons (kept in the repository: run again when those pictures change).
+// Draws the app's icons and favicon.ico from the game's own pictures, the seahorse before the
+// sea, into web/icons (kept in the repository: run again when those pictures change).
 // Usage: node web/icons.mjs   (after `npm ci` in web/; uses the system Chromium)
 import fs from 'node:fs';
 import path from 'node:path';
@@ -31,3 +31,16 @@ for (const [name, size, inset] of [['icon-32', 32, 2], ['icon-180', 180, 8], ['i
   await page.screenshot({ path: path.join(out, `${name}.png`), clip: { x: 0, y: 0, width: size, height: size } });
 }
 await browser.close();
+
+// favicon.ico, for browsers that ask for it by that name: the 32-pixel picture in an icon file.
+const png = fs.readFileSync(path.join(out, 'icon-32.png'));
+const header = Buffer.alloc(22);
+header.writeUInt16LE(1, 2);  // an icon
+header.writeUInt16LE(1, 4);  // of one picture:
+header.writeUInt8(32, 6);  // 32 by 32
+header.writeUInt8(32, 7);
+header.writeUInt16LE(1, 10);  // one plane
+header.writeUInt16LE(32, 12);  // of 32 bits a pixel
+header.writeUInt32LE(png.length, 14);
+header.writeUInt32LE(header.length, 18);  // right after this header
+fs.writeFileSync(path.join(out, 'favicon.ico'), Buffer.concat([header, png]));

@@ -47,7 +47,8 @@ async function readSaves(db) {
   const store = db.transaction(filesStore, 'readonly').objectStore(filesStore);
   const [paths, contents] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
   paths.forEach((path, i) => {
-    if (typeof path !== 'string' || !path.startsWith(savedFolder) || path.includes('/../')) return;
+    if (typeof path !== 'string' || !path.startsWith(savedFolder) || path.includes('/../') ||
+        !(contents[i] instanceof Uint8Array)) return;  // not a file of the game's: left alone
     FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
     FS.writeFile(path, contents[i]);
   });

@@ -163,7 +163,22 @@ try {
   const again = await get('/wordreef.wasm', { 'Accept-Encoding': 'br', 'If-None-Match': first.headers.get('etag') });
   check(again.status === 304, `a second request for an unchanged file gets ${again.status}`);
 
+  // A save that cannot be read waits in IndexedDB, where the game keeps a file a record.
   tab = await Tab.open('tab A');
+  const saveFile = '/libsdl/WordReef/WordReef/playerInfo.dat';
+  const savesDo = (what, then = '(result) => result') => tab.js(`new Promise((resolve, reject) => {
+    const open = indexedDB.open('wordreef-saves', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('files');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const files = open.result.transaction('files', 'readwrite').objectStore('files');
+      const request = ${what};
+      request.onsuccess = () => resolve((${then})(request.result));
+      request.onerror = () => reject(request.error);
+    };
+  })`);
+  await tab.page.goto(`${origin}/manifest.webmanifest`, { timeout: 30 * seconds });
+  await savesDo(`files.put(new TextEncoder().encode('not a save'), '${saveFile}')`);
   const before = server.sent;
   const cold = await tab.start();
   await tab.until('navigator.serviceWorker.ready.then((r) => !!r.active)', 30, 'the service worker');
@@ -174,6 +189,13 @@ try {
   // The first start, and naming a player through the tablet's keyboard.
   check(await tab.screen() === 'QuillfenPage', `the game opened on ${await tab.screen()}`);
   await tab.onScreen('Home', 15);
+  // The unreadable save is kept aside under its own name, beside the new one.
+  await tab.saved();
+  const saved = await savesDo('files.getAllKeys()');
+  const aside = saved.find((key) => /playerInfo\.dat\.unreadable-\d{8}-\d{6}$/.test(key));
+  check(aside && saved.includes(saveFile), `IndexedDB holds ${saved.join(', ')}`);
+  check(await savesDo(`files.get('${aside}')`, '(bytes) => new TextDecoder().decode(bytes)') === 'not a save',
+    'the unreadable save was not kept as it was');
   await tab.touch('PlayButton');
   await tab.onScreen('SelectAUser');
   check(await tab.text('player2Text') !== 'Mia', 'slot 2 holds a player on a first start');
