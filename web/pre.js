@@ -27,12 +27,19 @@ const finished = (transaction) => new Promise((resolve, reject) => {
 });
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+let saves = null;  // the open database, once the saved files are read
+
 async function openSaves() {
   for (let tries = 1; ; ++tries) {
     try {
       const request = indexedDB.open(savesDatabase, 1);
       request.onupgradeneeded = () => request.result.createObjectStore(filesStore);
-      return await done(request);
+      const db = await done(request);
+      // A connection the browser closes (its storage went away) is opened anew at the next write.
+      db.onclose = () => {
+        if (saves === db) saves = null;
+      };
+      return db;
     } catch (error) {
       console.warn(`The saved games could not be opened (try ${tries} of ${kOpenTries}):`, error);
       if (tries === kOpenTries) throw error;
@@ -59,7 +66,6 @@ async function readSaves(db) {
 // fails leaves its files to go with the next change, and the game shows its notice.
 // Module.dataPending: a write is under way.
 Module.dataPending = false;
-let saves = null;
 const changed = new Set();
 let again = false;
 let written = Promise.resolve();
@@ -74,6 +80,7 @@ function writeChanges() {
   changed.clear();
   written = (async () => {
     try {
+      saves ??= await openSaves();
       const transaction = saves.transaction(filesStore, 'readwrite');
       const store = transaction.objectStore(filesStore);
       for (const path of paths) {
