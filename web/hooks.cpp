@@ -46,7 +46,12 @@ EMSCRIPTEN_KEEPALIVE void wordreef_save_failed() {
     if (wr::page) wr::ShowNotice(wr::page->engine().persistent(), wr::kSaveFailedNotice);
 }
 
-// The sounds played so far, a line each ("voice/word-007").
+// From now on the sounds played are kept, for wordreef_sounds.
+EMSCRIPTEN_KEEPALIVE void wordreef_record_sounds() {
+    wr::page->engine().audio().Record();
+}
+
+// The sounds played since wordreef_record_sounds, a line each ("voice/word-007").
 EMSCRIPTEN_KEEPALIVE const char* wordreef_sounds() {
     wr::answer.clear();
     for (const auto& played : wr::page->engine().audio().played()) wr::answer += played.id + "\n";

@@ -116,6 +116,7 @@ class Tab {
     const ready = await this.until('wordreefTimes.ready', 60, 'the page to load');
     await this.page.touchscreen.tap(200, 200);
     const times = await this.until('wordreefTimes.firstFrame && wordreefTimes', 30, 'the first frame');
+    await this.js('Module._wordreef_record_sounds()');
     return { ready, firstFrame: ready + times.firstFrame - times.tapped };
   }
 
