@@ -29,7 +29,9 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterActivityScreens(registry);
     // Every other screen works on the current player: without one it goes back to Home.
     registry.WrapEach([](const std::string& name, ScreenRegistry::Builder build) {
-        return std::ranges::find(kWithoutPlayer, name) != std::end(kWithoutPlayer)
+        // std::find, not std::ranges::find: the web build's libc++ has no ranges algorithms.
+        return std::find(std::begin(kWithoutPlayer), std::end(kWithoutPlayer), name) !=
+                       std::end(kWithoutPlayer)
                    ? build
                    : ForCurrentPlayer(std::move(build));
     });
