@@ -224,7 +224,7 @@ try {
   fs.writeFileSync(path.join(out, 'difference.png'), PNG.sync.write(diff));
   const share = differing / (shot.width * shot.height);
   console.log(`the home screen differs from the desktop's in ${(share * 100).toFixed(2)} % of its pixels`);
-  check(share < 0.03, 'the web build draws the home screen unlike the desktop build');
+  check(share < 0.005, 'the web build draws the home screen unlike the desktop build');
 
   // On the tablet: Escape and the browser's back button are the Back key.
   await tab.page.setViewport(tablet);
