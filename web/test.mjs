@@ -318,6 +318,8 @@ try {
   await tab.until("document.activeElement.id === 'keyboard'", 5, "the tablet's keyboard");
   await tab.page.keyboard.sendCharacter('Leo');
   await tab.touch('SetPlayerName');
+  await tab.onScreen('PlayerHome');
+  check(await tab.text('playerNameText') === 'Leo', `the home screen greets "${await tab.text('playerNameText')}"`);
   const notice = await tab.until(textIn('NoticeText'), 15, 'the notice of a failed save');
   check(notice.startsWith('Your progress could not be saved just now.'), `the notice says "${notice}"`);
   await refuse(false);
