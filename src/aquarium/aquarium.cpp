@@ -179,12 +179,15 @@ bool IsEgg(const Object& o) {
 
 void Aquarium::RestEggsApart() {
     for (auto& child : AddFishParent->children())
-        if (IsEgg(*child)) child->localPosition.x = ClearSpot(child->localPosition, child.get());
+        if (IsEgg(*child))
+            child->localPosition.x =
+                ClearSpot(child->localPosition, child.get(), {150, kTankWidth - 150});
 }
 
-float Aquarium::ClearSpot(Vec3 at, const Object* self) const {
+float Aquarium::ClearSpot(Vec3 at, const Object* self, Vec2 within) const {
     // Labels are 260 wide and stand 150 above their object, which is up to 240 high.
-    constexpr float kGapX = 280, kGapY = 200, kLeft = 150, kRight = kTankWidth - 150, kStep = 20;
+    constexpr float kGapX = 280, kGapY = 200, kStep = 20;
+    const float left = within.x, right = within.y;
     // How far x is from the nearest neighbour whose label it would meet. An egg makes way for
     // the decorations, whose places the child chose, and for the eggs before it.
     auto room = [&](float x) {
@@ -200,8 +203,8 @@ float Aquarium::ClearSpot(Vec3 at, const Object* self) const {
     };
     // From `at` rightwards, wrapping round: the first clear spot, else the roomiest.
     float best = at.x, bestRoom = room(at.x);
-    for (float shift = 0; shift < kRight - kLeft && bestRoom < kGapX; shift += kStep) {
-        const float x = kLeft + std::fmod(std::max(0.f, at.x - kLeft) + shift, kRight - kLeft);
+    for (float shift = 0; shift < right - left && bestRoom < kGapX; shift += kStep) {
+        const float x = left + std::fmod(std::max(0.f, at.x - left) + shift, right - left);
         if (const float r = room(x); r > bestRoom) best = x, bestRoom = r;
     }
     return best;
@@ -279,9 +282,9 @@ void Aquarium::BuyDecoration(const ShopEntry& e) {
     const int32_t price = Setting(e.price.name);
     int32_t& owned = counters[std::string(e.counter)];
     if (gm.GetCoins() < price || owned > 0) return;
-    x = random().Range(300, 1800);
+    x = random().Range(kDecorMinX, kDecorEndX);
     y = random().Range(-300, -200);
-    x = int32_t(ClearSpot({float(x), float(y), 0}, nullptr));
+    x = int32_t(ClearSpot({float(x), float(y), 0}, nullptr, {kDecorMinX, kDecorEndX}));
     ++owned;
     try {
         auto record = std::make_shared<RewardDecor>(std::string(e.creates[0]), price,

@@ -20,6 +20,9 @@ namespace wr {
 // to the right, y up from the middle of the water. A fish or decoration let go outside it is put
 // back at its edge, so the child can always find it again.
 inline constexpr float kTankWidth = 3000, kTankTop = 380, kTankFloor = -380;
+// A bought decoration stands at x from kDecorMinX up to but not including kDecorEndX: the stretch
+// of the tank that the child sees first.
+inline constexpr int32_t kDecorMinX = 300, kDecorEndX = 1800;
 Vec3 KeptInTank(Vec3 local);
 
 // The record a fish object of the tank carries: a copy of the player's stored record, which it
@@ -106,9 +109,10 @@ class Aquarium final : public Behaviour {
     void ShowEntry(const ShopEntry& e, const std::string& reason);
     // Eggs rest on the sand with a label above them, as decorations do: each egg is moved along
     // the sand until it stands clear of them, so no two labels overlap. ClearSpot is the nearest
-    // such x to the right of `at` (wrapping round), or the roomiest one when the sand is full.
+    // such x to the right of `at` within [within.x, within.y) (wrapping round), or the roomiest
+    // one when that stretch is full.
     void RestEggsApart();
-    float ClearSpot(Vec3 at, const Object* self) const;
+    float ClearSpot(Vec3 at, const Object* self, Vec2 within) const;
     // The coin count of the bar, kept up with every change (a chest's payout too).
     void ShowCoins();
     int32_t shownCoins_ = -1;

@@ -144,6 +144,34 @@ TEST_F(ShopTest, ADecorationIsBoughtOnceAtADrawnPlaceAndSaved) {
     EXPECT_EQ(InTank("Decor")[0]->Get<Image>()->sprite, "Present1");
 }
 
+TEST_F(ShopTest, DecorationsBoughtInARowStayInTheDrawnRangeWithTheirLabelsApart) {
+    OpenWith(9, 5000);
+    const std::vector<std::string_view> bought{
+        "BuyDailyTreasure",    "BuyValentineBear",    "BuyTapGlassSign", "BuyChristmasTree",
+        "BuyFishCanon",        "BuyDecorPlant",       "BuyDecorSkull",   "BuyDecorCoral",
+        "BuyDecorWithBubbles", "BuyDecorCupcakeHouse"};
+    // Every draw near the right end of the range, where the next free spot lies beyond it.
+    for (size_t i = 0; i < bought.size(); ++i) {
+        fake.random.PushInt(1700 + int(i) * 10);
+        fake.random.PushInt(-250);
+        Buy(bought[i]);
+        fake.clock.Advance(1);  // a record is known by the moment it was made
+    }
+    const auto stored = Stored(1)->GetRewards();
+    ASSERT_EQ(stored.size(), bought.size());
+    std::vector<int32_t> xs;
+    for (const auto& r : stored) {
+        const auto& decor = static_cast<const RewardDecor&>(*r);
+        EXPECT_GE(decor.myX, 300) << decor.GetName();
+        EXPECT_LE(decor.myX, 1799) << decor.GetName();
+        EXPECT_EQ(decor.myY, -250) << decor.GetName();
+        xs.push_back(decor.myX);
+    }
+    // The first five fit the range with room for their labels.
+    for (size_t i = 0; i < 5; ++i)
+        for (size_t j = 0; j < i; ++j) EXPECT_GE(std::abs(xs[i] - xs[j]), 280) << i << " " << j;
+}
+
 TEST_F(ShopTest, CoinsEqualToThePriceBuyAndLeaveNothing) {
     OpenWith(0, 30);
     Buy("BuyCommonFish");
