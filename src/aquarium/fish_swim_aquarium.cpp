@@ -140,7 +140,11 @@ void FishSwimAquarium::RefreshCountDown() {
             if (name == s.egg) rewardFish().SetName(std::string(s.eggDone));
             // A cracked shell tells a child who cannot read "Done" that a tap will hatch it.
             copy.Get<Image>()->sprite = std::string(s.eggPicture) + "Cracked";
-            return ShowCountDown(copy, *countDownText, "Done");
+            ShowCountDown(copy, *countDownText, "Done");
+            // Nothing to wait for: the hourglass goes.
+            for (auto& part : copy.children())
+                if (part->name() == "ThoughtBubble") part->localScale = {0, 0, 0};
+            return;
         }
         if (name == s.hungry) return ShowCountDown(copy, *countDownText, "");
     }

@@ -239,18 +239,20 @@ TEST_F(FishTest, WhatAFishShowsByItsName) {
         std::string_view name;
         double minutesSinceFed;
         std::string_view label;
+        bool labelShown;
         bool bubbleShown;
         std::string_view picture;
     };
-    const Case cases[] = {{"Turtle", 0, "", false, "TurtleLevel1"},
-                          {"Turtle", 10, "", true, "TurtleLevel1"},  // hungry: empty label
-                          {"Turtle Egg Done", 0, "Done", true, "Egg3Cracked"}};
+    const Case cases[] = {{"Turtle", 0, "", false, false, "TurtleLevel1"},
+                          {"Turtle", 10, "", true, true, "TurtleLevel1"},  // hungry: empty label
+                          // Ready: nothing to wait for, so no hourglass.
+                          {"Turtle Egg Done", 0, "Done", true, false, "Egg3Cracked"}};
     for (const Case& c : cases) {
         FishSwimAquarium& fish = Only(Record("RareFish", c.name, 400, 360), c.minutesSinceFed);
         Frames(1);
         EXPECT_EQ(Label(fish), c.label) << c.name;
         EXPECT_EQ(Bubble(fish.object())->localScale.x, c.bubbleShown ? 1 : 0) << c.name;
-        EXPECT_EQ(Part(fish.object(), "countDownText")->localScale.x, c.bubbleShown ? 1 : 0);
+        EXPECT_EQ(Part(fish.object(), "countDownText")->localScale.x, c.labelShown ? 1 : 0);
         EXPECT_EQ(fish.object().localScale.x, 1);
         EXPECT_EQ(fish.object().Get<Image>()->sprite, c.picture) << c.name;
     }
