@@ -99,10 +99,38 @@ void Aquarium::Awake() {
     ShowCoins();
 }
 
+std::string SavingsText(const Aquarium::SavingsGoal& goal) {
+    if (!goal.entry) return "";
+    return std::to_string(goal.more) + (goal.more == 1 ? " more coin for " : " more coins for ") +
+           (goal.entry->family == Family::Decoration ? "a decoration" : "a fish");
+}
+
+std::vector<std::string> SavingsClips(const Aquarium::SavingsGoal& goal) {
+    if (!goal.entry) return {};
+    // The number as it is said: "one thousand", "two hundred", "forty-five".
+    std::vector<std::string> clips;
+    const auto number = [](int32_t n) { return "voice/number-" + std::to_string(n); };
+    if (const int32_t thousands = goal.more / 1000; thousands > 0)
+        clips.insert(clips.end(), {number(thousands), "voice/number-thousand"});
+    if (const int32_t hundreds = goal.more / 100 % 10; hundreds > 0)
+        clips.insert(clips.end(), {number(hundreds), "voice/number-hundred"});
+    if (const int32_t rest = goal.more % 100; rest > 0) clips.push_back(number(rest));
+    clips.push_back(std::string("voice/savings-more-") + (goal.more == 1 ? "coin" : "coins") +
+                    (goal.entry->family == Family::Decoration ? "-decoration" : "-fish"));
+    return clips;
+}
+
+void Aquarium::Start() {
+    SpeakDirections();
+}
+
 void Aquarium::ShowCoins() {
     const int32_t coins = GameManager::gm->GetCoins();
-    if (coins != shownCoins_ && coinsText) coinsText->text = std::to_string(coins);
+    if (coins == shownCoins_) return;
     shownCoins_ = coins;
+    for (Text* text : {coinsText.get(), shopCoinsText.get()})
+        if (text) text->text = std::to_string(coins);
+    ShowSavingsJar();
 }
 
 void Aquarium::FindHighestLevelPassed() {
@@ -212,37 +240,88 @@ float Aquarium::ClearSpot(Vec3 at, const Object* self, Vec2 within) const {
 
 // ---- The panel ----
 
+namespace {
+
+std::string_view GoalPicture(const ShopEntry& e) {
+    return e.picture.empty() ? SpeciesNamed(e.creates[0])->grownPicture : e.picture;
+}
+
+// Each clip in turn, one after the other has ended.
+Task Say(Audio& audio, std::vector<std::string> clips) {
+    for (const std::string& clip : clips) {
+        audio.Play(clip);
+        co_await audio.UntilSilent();
+    }
+}
+
+}  // namespace
+
 void Aquarium::UpdateLockIcons() {
+    for (const ShopEntry& e : ShopEntries()) ShowEntry(e, Reason(e));
+    ShowSavingsJar();
+}
+
+std::string Aquarium::Reason(const ShopEntry& e) const {
     const int32_t C = GameManager::gm->GetCoins();
     const int32_t L = highestLevelPassed;
-    for (const ShopEntry& e : ShopEntries()) {
-        const int32_t P = Setting(e.price.name), N = e.unlock, owned = Count(e.counter);
-        const std::string pass = "Pass Word List " + std::to_string(N);
-        std::string reason;
-        if (e.family == Family::Decoration) {
-            if (C >= P && L >= N && owned == 0)
-                reason = "";
-            else if (owned >= 1)
-                reason = "Already Own";
-            else if (L < N)
-                reason = pass;
-            else
-                reason = "Not enough coins";
-        } else {
-            // The random common fish and the food need no passed list (N is 0), so the same
-            // order of tests serves every fish entry and the food.
-            const int32_t limit = limits[std::string(e.limit)];
-            if (L < N)
-                reason = pass;
-            else if (C >= P && owned < limit)
-                reason = "";
-            else if (owned >= limit)
-                reason = "Max: " + std::to_string(limit);
-            else
-                reason = "Not enough coins";
-        }
-        ShowEntry(e, reason);
+    const int32_t P = Setting(e.price.name), N = e.unlock, owned = Count(e.counter);
+    const std::string pass = "Pass Word List " + std::to_string(N);
+    if (e.family == Family::Decoration) {
+        if (C >= P && L >= N && owned == 0) return "";
+        if (owned >= 1) return "Already Own";
+        if (L < N) return pass;
+        return "Not enough coins";
     }
+    // The random common fish and the food need no passed list (N is 0), so the same order of
+    // tests serves every fish entry and the food.
+    const auto found = limits.find(e.limit);
+    const int32_t limit = found == limits.end() ? 0 : found->second;
+    if (L < N) return pass;
+    if (C >= P && owned < limit) return "";
+    if (owned >= limit) return "Max: " + std::to_string(limit);
+    return "Not enough coins";
+}
+
+Aquarium::SavingsGoal Aquarium::CheapestOutOfReach() const {
+    SavingsGoal goal;
+    const int32_t coins = std::max(GameManager::gm->GetCoins(), 0);
+    for (const ShopEntry& e : ShopEntries()) {
+        if (e.family == Family::Food || Reason(e) != "Not enough coins") continue;
+        const int32_t more = Setting(e.price.name) - coins;
+        if (!goal.entry || more < goal.more) goal = {&e, more};
+    }
+    return goal;
+}
+
+void Aquarium::ShowSavingsJar() {
+    SavingsJar& j = savingsJar;
+    if (!j.jar) return;
+    const SavingsGoal goal = CheapestOutOfReach();
+    j.jar->localScale = goal.entry ? Vec3{1, 1, 1} : Vec3{};
+    if (!goal.entry) return;
+    const float price = float(Setting(goal.entry->price.name)), full = j.glass->size.y;
+    j.fill->size = {j.glass->size.x, full * (price - float(goal.more)) / price};
+    j.fill->localPosition.y = (j.fill->size.y - full) / 2;
+    j.label->text = SavingsText(goal);
+    j.goal->sprite = std::string(GoalPicture(*goal.entry));
+}
+
+bool Aquarium::AnyFishHungry() const {
+    for (const auto& child : AddFishParent->children()) {
+        const FishRecord* fish = child->destroyed() ? nullptr : child->Get<FishRecord>();
+        if (!fish) continue;
+        const std::string name = fish->record.Reward::GetName();
+        if (const Species* s = SpeciesOfAnyName(name); s && name == s->hungry) return true;
+    }
+    return false;
+}
+
+void Aquarium::SpeakDirections() {
+    screen().tasks().Stop(directions_);
+    std::vector<std::string> clips{AnyFishHungry() ? "voice/aquarium-fish-hungry"
+                                                   : "voice/aquarium-visit-the-shop"};
+    for (std::string& clip : SavingsClips(CheapestOutOfReach())) clips.push_back(std::move(clip));
+    directions_ = StartTask(Say(engine().audio(), std::move(clips)));
 }
 
 void Aquarium::ShowEntry(const ShopEntry& e, const std::string& reason) {
@@ -437,6 +516,8 @@ void Aquarium::LoadNextGame() {
 
 void Aquarium::Update() {
     if (input().backPressed()) LoadPlayerHome();
+    // The child acts: the rest of the directions would talk over what they do.
+    if (input().pointerWentDown()) screen().tasks().Stop(directions_);
     ShowCoins();
 }
 

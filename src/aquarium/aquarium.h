@@ -66,6 +66,16 @@ class Aquarium final : public Behaviour {
     Ref<Object> AddFishParent;
     Ref<Object> algae;
     Ref<Text> coinsText;
+    Ref<Text> shopCoinsText;  // the same count on the open shop's panel
+    // The savings jar: filled as far as the coins reach toward the goal, which its label names
+    // and its picture shows; hidden while there is no goal.
+    struct SavingsJar {
+        Ref<Object> jar;
+        Ref<Object> glass;  // the inside of the jar, which the fill fills from the bottom up
+        Ref<Object> fill;
+        Ref<Text> label;
+        Ref<Image> goal;
+    } savingsJar;
     std::map<std::string, EntryPanel, std::less<>> panels;  // by buy operation
     Template fishPrefab200x200;
     Template decorPrefabPlaceholder;
@@ -84,6 +94,17 @@ class Aquarium final : public Behaviour {
     void Buy(const ShopEntry& entry);
     void UpdateLockIcons();
 
+    // The cheapest fish or decoration that the lists passed, the limits and what the child owns
+    // let them buy but their coins do not yet: what the savings jar fills toward.
+    struct SavingsGoal {
+        const ShopEntry* entry = nullptr;  // null: nothing is out of reach by coins alone
+        int32_t more = 0;                  // the coins still missing
+    };
+    SavingsGoal CheapestOutOfReach() const;
+    // Says what to do here: feed a hungry fish, else visit the shop; then how many coins the
+    // jar still needs. A new call starts the directions again; a press ends them.
+    void SpeakDirections();
+
     void Instantiate(const RewardFish& r);
     void Instantiate(const RewardDecor& r);
     void InstantiateDailyTreasure(const std::string& n, int32_t c, int32_t m, DateTime cdt,
@@ -94,6 +115,7 @@ class Aquarium final : public Behaviour {
     void LoadNextGame();
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     ~Aquarium() override;
 
@@ -106,7 +128,12 @@ class Aquarium final : public Behaviour {
     void BuyDecoration(const ShopEntry& e);
     void BuyFish(const ShopEntry& e);
     void BuyFishFood(const ShopEntry& e);
+    // Why the entry cannot be bought now, as its info label says it; empty when it can.
+    std::string Reason(const ShopEntry& e) const;
     void ShowEntry(const ShopEntry& e, const std::string& reason);
+    void ShowSavingsJar();
+    bool AnyFishHungry() const;
+    uint64_t directions_ = 0;  // the task speaking the directions
     // Eggs rest on the sand with a label above them, as decorations do: each egg is moved along
     // the sand until it stands clear of them, so no two labels overlap. ClearSpot is the nearest
     // such x to the right of `at` within [within.x, within.y) (wrapping round), or the roomiest
@@ -122,6 +149,9 @@ class Aquarium final : public Behaviour {
 
 // The clip that says aloud why a shop entry is locked, from the text its info label shows.
 std::string ReasonClip(std::string_view reason);
+// The savings jar's label, "25 more coins for a fish", and the clips that say it.
+std::string SavingsText(const Aquarium::SavingsGoal& goal);
+std::vector<std::string> SavingsClips(const Aquarium::SavingsGoal& goal);
 
 // Lays out the screen "Aquarium".
 void BuildAquarium(Screen& screen);

@@ -219,11 +219,53 @@ void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e
                                                  cost.Get<Text>(), reason.Get<Image>()};
 }
 
+// A coin and the child's coins beside it, on a light band, the digits clear of the coin.
+Object& CoinCount(Screen& s, Object* parent, std::string_view name, std::string label, Vec2 at) {
+    Object& band = s.Create(name, parent);
+    band.localPosition = {at.x, at.y, 0};
+    band.size = {300, 130};
+    band.Add<Image>("", Color{255, 255, 255, 200}).cornerRadius = 30;
+    Picture(s, &band, std::string(name) + "Coin", {-95, 0}, {90, 90}, "Coin");
+    Object& count = Label(s, {.name = std::move(label),
+                              .parent = &band,
+                              .at = {45, 0},
+                              .size = {190, 110},
+                              .fontSize = 64,
+                              .bold = true,
+                              .align = TextAlign::Left});
+    count.Get<Text>()->wrap = false;
+    return count;
+}
+
+// The savings jar in the bar: how far the coins reach toward the next thing to save for.
+void SavingsJar(Screen& s, Aquarium& aquarium, float top) {
+    Object& jar = s.Create("SavingsJar");
+    jar.localPosition = {70, top, 0};
+    jar.size = {600, 150};
+    jar.Add<Image>("", Color{255, 255, 255, 200}).cornerRadius = 30;
+    Object& glass = s.Create("SavingsJarGlass", &jar);
+    glass.localPosition = {-240, -14, 0};
+    glass.size = {72, 84};
+    Object& fill = s.Create("SavingsJarFill", &glass);
+    fill.Add<Image>("", Color{252, 196, 25, 255}).cornerRadius = 12;
+    Picture(s, &jar, "SavingsJarPicture", {-240, 0}, {104, 135}, "SavingsJar");
+    Object& label = Label(s, {.name = "SavingsJarText",
+                              .parent = &jar,
+                              .at = {20, 0},
+                              .size = {340, 140},
+                              .fontSize = 42,
+                              .bold = true});
+    Object& goal = Picture(s, &jar, "SavingsJarGoal", {240, 0}, {120, 120}, "");
+    aquarium.savingsJar = {&jar, &glass, &fill, label.Get<Text>(), goal.Get<Image>()};
+}
+
 Object& ShopPanel(Screen& s, Aquarium& aquarium) {
     auto [panel, card] = Panel(s, {.name = "ShopPanel", .cardSize = {1820, 960}});
     panel.Get<CanvasGroup>()->Hide();
     card.localPosition = {0, -40, 0};
     Picture(s, &card, "ShopTitleCoin", {-120, 400}, {90, 90}, "Coin");
+    aquarium.shopCoinsText =
+        CoinCount(s, &card, "ShopCoinCount", "ShopCoins", {-640, 400}).Get<Text>();
     Label(s, {.name = "ShopTitle",
               .parent = &card,
               .at = {40, 400},
@@ -277,9 +319,9 @@ Object& ShopPanel(Screen& s, Aquarium& aquarium) {
 std::string ReasonClip(std::string_view reason) {
     if (reason == "Already Own") return "voice/shop-already-own";
     if (reason.starts_with("Max: ")) return "voice/shop-max";
-    if (reason.starts_with("Pass Word List "))
-        return "voice/shop-pass-list-" + std::string(reason.substr(15));
-    return "voice/shop-not-enough-coins";
+    // The label keeps the list's number for the parent; a child hears what to do.
+    if (reason.starts_with("Pass Word List ")) return "voice/shop-learn-more-words";
+    return "voice/shop-need-more-coins";
 }
 
 void BuildAquarium(Screen& s) {
@@ -331,21 +373,11 @@ void BuildAquarium(Screen& s) {
                   .picture = "IconHome",
                   .onClick = [aquarium = Ref(&aquarium)] { aquarium->LoadPlayerHome(); }},
                  Corner::TopLeft);
+    RepeatButton(s, [aquarium = Ref(&aquarium)] { aquarium->SpeakDirections(); });
     const float top = AtCorner(Corner::TopLeft).y;
-    Object& coins = s.Create("CoinCount");
-    coins.localPosition = {-540, top, 0};
-    coins.size = {380, 130};
-    coins.Add<Image>("", Color{255, 255, 255, 200});
-    Picture(s, &coins, "CoinCountCoin", {-105, 0}, {100, 100}, "Coin");
-    Object& count = Label(s, {.name = "coinsText",
-                              .parent = &coins,
-                              .at = {65, 0},
-                              .size = {250, 110},
-                              .fontSize = 64,
-                              .bold = true,
-                              .align = TextAlign::Left});
-    count.Get<Text>()->wrap = false;
-    aquarium.coinsText = count.Get<Text>();
+    // Beside the two buttons at the top left.
+    aquarium.coinsText = CoinCount(s, nullptr, "CoinCount", "coinsText", {-410, top}).Get<Text>();
+    SavingsJar(s, aquarium, top);
     Object& shop = BigButton(s, {.name = "OpenShop",
                                  .at = {560, top},
                                  .size = {340, 160},

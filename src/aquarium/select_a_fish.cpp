@@ -15,8 +15,12 @@ void SelectAFish::Awake() {
     for (size_t i = 0; i < buttons.size(); ++i) myButtonImages[i] = &buttons[i]->GetOrAdd<Image>();
 }
 
-void SelectAFish::Start() {
+void SelectAFish::SpeakDirections() {
     engine().audio().Play("voice/pick-a-fish");
+}
+
+void SelectAFish::Start() {
+    SpeakDirections();
     for (size_t i = 0; i < buttons.size(); ++i) {
         const int draw = random().Range(0, 4);
         rands[i] = static_cast<Fish>(draw);
@@ -43,6 +47,7 @@ void BuildSelectAFish(Screen& s) {
     Object& controller = s.Create("SelectAFish");
     SelectAFish& select = controller.Add<SelectAFish>();
     select.loadNextScene = "Aquarium";
+    RepeatButton(s, [select = Ref(&select)] { select->SpeakDirections(); });
     for (int i = 0; i < 3; ++i) {
         Object& button =
             BigButton(s, {.name = "Button" + std::to_string(i + 1),

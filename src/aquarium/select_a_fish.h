@@ -30,6 +30,7 @@ class SelectAFish final : public Behaviour {
     std::array<std::string, 3> randStrings;
 
     void LoadNextScene();
+    void SpeakDirections();
     void Awake() override;
     void Start() override;
 };

@@ -296,10 +296,83 @@ TEST_F(ShopTest, ALockedEntrySaysWhyWhenTapped) {
     Tap("OpenShop");
     EXPECT_TRUE(Shown("ShopPanel"));
     Tap("BuyDailyTreasure");
-    EXPECT_TRUE(Played("voice/shop-pass-list-1"));
+    EXPECT_TRUE(Played("voice/shop-learn-more-words"));
+    EXPECT_EQ(Info("BuyDailyTreasure"), "Pass Word List 1");  // for the parent
     Tap("BuyCommonFish");
-    EXPECT_TRUE(Played("voice/shop-not-enough-coins"));
+    EXPECT_TRUE(Played("voice/shop-need-more-coins"));
     EXPECT_TRUE(StoredNames().empty());
+}
+
+TEST_F(ShopTest, TheSavingsJarFillsTowardTheCheapestThingTheCoinsCannotBuyYet) {
+    struct Case {
+        int passed;
+        int32_t coins;
+        int owned;  // Green Fish in the tank
+        std::string text;
+        float filled;  // of the jar
+    } cases[]{
+        {0, 5, 0, "25 more coins for a fish", 5.f / 30},
+        {0, 29, 0, "1 more coin for a fish", 29.f / 30},
+        {0, 0, 0, "30 more coins for a fish", 0},
+        // The bear (40) is bought; the chest (60) is what to save for.
+        {1, 45, 0, "15 more coins for a decoration", 45.f / 60},
+        // The common fish are at their limit of 7: the next goal is a decoration.
+        {1, 10, 7, "30 more coins for a decoration", 10.f / 40},
+        // Everything that the lists open is within reach: no goal, no jar.
+        {0, 30, 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        OpenWith(c.passed, c.coins, Fish(c.owned, "Green Fish"));
+        const Aquarium::SavingsJar& jar = aquarium().savingsJar;
+        EXPECT_EQ(jar.jar->localScale.x, c.text.empty() ? 0 : 1) << c.coins;
+        if (c.text.empty()) continue;
+        EXPECT_EQ(TextOf("SavingsJarText"), c.text);
+        EXPECT_NEAR(jar.fill->size.y / jar.glass->size.y, c.filled, 1e-4) << c.text;
+    }
+}
+
+TEST_F(ShopTest, TheJarAndBothCoinCountsFollowAPurchase) {
+    OpenWith(1, 100);
+    Tap("OpenShop");
+    EXPECT_EQ(TextOf("ShopCoins"), "100");
+    Tap("BuyValentineBear");
+    Frames(1);
+    EXPECT_EQ(TextOf("ShopCoins"), "60");
+    EXPECT_EQ(TextOf("coinsText"), "60");
+    // The chest (60) is within reach now, the fish too: nothing left to save for.
+    EXPECT_EQ(aquarium().savingsJar.jar->localScale.x, 0);
+    Tap("OpenShop");
+    Tap("BuyDailyTreasure");
+    Frames(1);
+    EXPECT_EQ(TextOf("SavingsJarText"), "30 more coins for a fish");
+}
+
+TEST_F(ShopTest, TheTankSaysWhatToDoOnArrivalAndAgainOnRepeat) {
+    struct Case {
+        double minutesSinceFed;
+        std::string first;
+    } cases[]{{0, "voice/aquarium-visit-the-shop"}, {10, "voice/aquarium-fish-hungry"}};
+    for (const Case& c : cases) {
+        audio.Record();
+        Player(0, 5, Fish(1, "Green Fish"), c.minutesSinceFed);
+        const size_t arrived = audio.played().size();
+        Open("Aquarium");
+        Seconds(8);
+        const std::vector<std::string> said{c.first, "voice/number-25",
+                                            "voice/savings-more-coins-fish"};
+        auto spoken = [&](size_t from) {
+            std::vector<std::string> ids;
+            for (size_t i = from; i < audio.played().size(); ++i)
+                if (Audio::IsVoice(audio.played()[i].id)) ids.push_back(audio.played()[i].id);
+            return ids;
+        };
+        EXPECT_EQ(spoken(arrived), said);
+        const size_t repeated = audio.played().size();
+        Tap("RepeatDirections");
+        Seconds(8);
+        EXPECT_EQ(spoken(repeated), said);
+        EXPECT_EQ(VoiceOverlap(audio.played()), "");
+    }
 }
 
 TEST_F(ShopTest, ShopButtonsBuyWhatTheySayAndANewFishClosesTheShop) {
@@ -318,14 +391,44 @@ TEST_F(ShopTest, ShopButtonsBuyWhatTheySayAndANewFishClosesTheShop) {
     EXPECT_FALSE(Shown("ShopPanel"));
 }
 
+bool ClipMade(std::string_view id) {
+    return std::filesystem::exists(WORDREEF_ASSET_DIR "/" + std::string(id) + ".ogg");
+}
+
 TEST(ShopVoice, EveryReasonIsSpokenByAClipTheBuildMakes) {
     std::vector<std::string> reasons{"Not enough coins", "Already Own", "Max: 12"};
     for (const ShopEntry& e : ShopEntries())
         if (e.unlock > 0) reasons.push_back("Pass Word List " + std::to_string(e.unlock));
-    for (const std::string& reason : reasons) {
-        const std::string file = WORDREEF_ASSET_DIR "/" + ReasonClip(reason) + ".ogg";
-        EXPECT_TRUE(std::filesystem::exists(file)) << reason;
+    for (const std::string& reason : reasons) EXPECT_TRUE(ClipMade(ReasonClip(reason))) << reason;
+}
+
+TEST(ShopVoice, TheJarSaysItsNumberAsItIsSaid) {
+    const ShopEntry& fish = *EntryNamed("BuyCommonFish");
+    const ShopEntry& bear = *EntryNamed("BuyValentineBear");
+    struct Case {
+        Aquarium::SavingsGoal goal;
+        std::vector<std::string> clips;
+    } cases[]{
+        {{&fish, 25}, {"voice/number-25", "voice/savings-more-coins-fish"}},
+        {{&fish, 1}, {"voice/number-1", "voice/savings-more-coin-fish"}},
+        {{&bear, 100},
+         {"voice/number-1", "voice/number-hundred", "voice/savings-more-coins-decoration"}},
+        {{&fish, 1790},
+         {"voice/number-1", "voice/number-thousand", "voice/number-7", "voice/number-hundred",
+          "voice/number-90", "voice/savings-more-coins-fish"}},
+        {{&fish, 1005},
+         {"voice/number-1", "voice/number-thousand", "voice/number-5",
+          "voice/savings-more-coins-fish"}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SavingsClips(c.goal), c.clips) << c.goal.more;
+        for (const std::string& clip : c.clips) EXPECT_TRUE(ClipMade(clip)) << clip;
     }
+    // Every shortfall that a price can leave is said with clips the build makes.
+    for (int32_t more = 1; more <= 1800; ++more)
+        for (const std::string& clip : SavingsClips({&fish, more}))
+            ASSERT_TRUE(ClipMade(clip)) << more << " " << clip;
 }
 
 }  // namespace
