@@ -8,6 +8,7 @@
 #include "aquarium/decor.h"
 #include "aquarium/fish_swim_aquarium.h"
 #include "aquarium/select_a_fish.h"
+#include "aquarium/tank_arrows.h"
 #include "aquarium/tank_effects.h"
 #include "aquarium/timer.h"
 #include "core/game_manager.h"
@@ -52,7 +53,9 @@ Object& Zone(Screen& s, Object& tank, std::string_view tag, Vec2 at, Vec2 size) 
 void CountDownLabel(Object& o, float above) {
     Object& label = o.screen().Create("countDownText", &o);
     label.localPosition = {0, above, 0};
-    label.size = {260, 70};
+    label.size = {200, 76};
+    // A dark band behind the white text, shown with a text: readable on the brightest water.
+    label.Add<Image>("", kTitleBanner).cornerRadius = 24;
     Text& text = label.Add<Text>("", 54, kWhite);
     text.bold = true;
     text.wrap = false;
@@ -357,6 +360,10 @@ void BuildAquarium(Screen& s) {
     Object& algae = Picture(s, &content, "algae", {left + kTankWidth / 2, 0},
                             {kTankWidth, Camera::kDesignHeight}, "TankAlgae");
     algae.Add<CanvasGroup>().interactable = false;
+
+    TankArrows& arrows = s.Create("TankArrows").Add<TankArrows>();
+    arrows.tank = &scroll;
+    arrows.fish = &holder;
 
     Object& controller = s.Create("Aquarium");
     Aquarium& aquarium = controller.Add<Aquarium>();

@@ -7,13 +7,22 @@ TimeLeft TimeLeftOf(const Reward& r, DateTime now) {
     return {left / DateTime::kTicksPerHour, left / DateTime::kTicksPerMinute % 60};
 }
 
-void ShowCountDown(Object& copy, Text& label, const std::string& text) {
+namespace {
+
+void SetText(Text& label, const std::string& text) {
     label.text = text;
+    if (Image* band = label.object().Get<Image>()) band->enabled = !text.empty();
+}
+
+}  // namespace
+
+void ShowCountDown(Object& copy, Text& label, const std::string& text) {
+    SetText(label, text);
     copy.ForEach([](Object& part) { part.localScale = {1, 1, 1}; });
 }
 
 void HideCountDown(Object& copy, Text& label) {
-    label.text.clear();
+    SetText(label, "");
     copy.ForEach([](Object& part) {
         part.localScale = part.tag() == "SmallFish" ? Vec3{1, 1, 1} : Vec3{0, 0, 0};
     });
