@@ -34,12 +34,17 @@ bool CatchesPointer(const Object& o) {
     return o.Get<Text>() || o.Get<Button>() || o.Get<InputField>() || o.Get<ScrollView>();
 }
 
+// An object with a collider is hit inside it alone, so a press beside a round thing goes to
+// what lies under the finger rather than to the round thing's square picture.
 bool Hits(const Object& o, Vec2 world) {
+    bool collides = false;
     for (auto& c : o.components())
         if (auto* collider = dynamic_cast<const Collider*>(c.get());
-            collider && collider->enabled && collider->OverlapPoint(world))
-            return true;
-    return CatchesPointer(o) && WithinRect(o, world);
+            collider && collider->enabled) {
+            if (collider->OverlapPoint(world)) return true;
+            collides = true;
+        }
+    return !collides && CatchesPointer(o) && WithinRect(o, world);
 }
 
 // The last object drawn at the point: children above parents, later siblings above earlier. What

@@ -265,5 +265,30 @@ TEST_F(DecorTest, ThePickAFishScreenMayShowOneFishOnAllThreeButtons) {
     EXPECT_EQ(ScreenName(), "Aquarium");
 }
 
+TEST_F(DecorTest, APressOnFoodBesideTheChestDragsTheFoodAlone) {
+    // The chest is made when its build site is finished, after the food: it lies above it.
+    Decor& site = Only(Record("RewardDecor", "Daily Treasure Chest Build Done", 0, 0, 700, -250));
+    aquarium().InstantiateFishFood();
+    Object& food = *InTank("FishFood").at(0);
+    food.localPosition = {800, -350, 10};  // within the chest's square, outside its round
+    TapObject(site.object());
+    Object& chest = *engine.Find("DailyTreasureChest");
+    const Vec3 chestAt = chest.position(), from = food.position();
+    auto screen = [&](Vec3 world) {
+        const Vec3 s = engine.camera().WorldToScreen(world);
+        return Vec2{s.x, s.y};
+    };
+    engine.input().PointerDown(-1, screen(from));
+    Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        engine.input().PointerMove(-1, screen(from + Vec3{0, 50.f * float(i), 0}));
+        Frames(1);
+    }
+    engine.input().PointerUp(-1, screen(from + Vec3{0, 200, 0}));
+    Frames(1);
+    EXPECT_EQ(chest.position(), chestAt);
+    EXPECT_GT(food.position().y, from.y + 100);
+}
+
 }  // namespace
 }  // namespace wr
