@@ -38,7 +38,7 @@ void BuildSelectAFish(Screen& s) {
     Background(s, "WaterBackground");
     Label(s, {.name = "SelectAFishTitle",
               .at = {0, 380},
-              .size = {1400, 160},
+              .size = {1000, 160},  // clear of the speaker at the top left
               .text = "Pick a fish!",
               .fontSize = 110,
               .color = kWhite,
