@@ -113,8 +113,12 @@ class Program final : public Driver {
         engine().Frame();
         // Headless runs draw only when a picture is asked for, and their first frame; the
         // window only when the picture changes.
-        if (headless_ ? !presented_ : renderer_.NeedsDrawing(engine())) Draw();
+        drew_ = headless_ ? !presented_ : renderer_.NeedsDrawing(engine());
+        if (drew_) Draw();
     }
+    // How long the window may wait for a touch before the next frame: none after a frame that
+    // drew something new.
+    double IdleSeconds() { return drew_ ? 0 : engine().IdleSeconds(); }
     bool Screenshot(const std::string& path) override {
         Draw();
         return renderer_.SavePng(path);
@@ -141,6 +145,7 @@ class Program final : public Driver {
     bool headless_;
     bool quit_ = false;
     bool presented_ = false;
+    bool drew_ = false;
 };
 
 int Run(const Options& o) {
@@ -242,12 +247,18 @@ int Run(const Options& o) {
             RunInBrowser(program);
 #else
             // Vsync paces the frames; where the display gives none, the rest of a 60th of a
-            // second is waited out rather than spent drawing frames nobody sees.
+            // second is waited out rather than spent drawing frames nobody sees. A still screen
+            // waits longer, for a touch or its next timed step, whichever comes first.
             while (!program.QuitRequested()) {
                 const Uint64 start = SDL_GetTicks64();
                 program.RunFrame();
                 const Uint64 spent = SDL_GetTicks64() - start;
-                if (spent < kFrameMilliseconds) SDL_Delay(Uint32(kFrameMilliseconds - spent));
+                const Uint64 rest = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
+                const auto idle = Uint64(program.IdleSeconds() * 1000);
+                if (idle > rest)
+                    SDL_WaitEventTimeout(nullptr, int(idle));
+                else if (rest > 0)
+                    SDL_Delay(Uint32(rest));
             }
 #endif
         }

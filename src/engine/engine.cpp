@@ -15,6 +15,7 @@ constexpr int kMaxStepsPerFrame = 5;  // a long frame does not snowball into mor
 // The longest frame the controllers see: after the game was paused in the background, a fish
 // moved by its speed times the frame time would otherwise jump out of the tank.
 constexpr float kMaxFrameSeconds = 0.1f;
+static_assert(Engine::kIdleFrameSeconds < kMaxFrameSeconds);
 // How far (design units) a finger pressed on a button in a scroll view moves before it scrolls
 // instead: a tap that wobbles a little still presses the button.
 constexpr float kScrollDeadZone = 14;
@@ -172,6 +173,13 @@ void Engine::Frame() {
     persistent_->tasks().Tick(alive);
     screen_->tasks().Tick(alive);
     EndFrame();
+}
+
+double Engine::IdleSeconds() {
+    if (audio_.Speaking() || input_.pointerHeld()) return 0;
+    const double due =
+        std::min(persistent_->tasks().NextWakeTime(), screen_->tasks().NextWakeTime());
+    return std::clamp(due - clock().SecondsSinceStart(), 0.0, kIdleFrameSeconds);
 }
 
 void Engine::StepPhysics() {

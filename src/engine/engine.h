@@ -63,6 +63,14 @@ class Engine final : public ScreenLoader {
     std::function<void()> onScreenEnding;
     // One frame of logic. The clock has been moved to this frame already.
     void Frame();
+    // How long the window may wait for a touch before the next frame, in seconds, where the last
+    // frame drew nothing new: none while something goes on from frame to frame (a step that
+    // waits for the next frame, as a tween does; a voice speaking or waiting to; a finger on the
+    // screen), else until the next timed step is due, at most kIdleFrameSeconds.
+    double IdleSeconds();
+    // Still screens run at this rate, under the longest frame the controllers see, so that
+    // none of the time they count is lost.
+    static constexpr double kIdleFrameSeconds = 0.08;
 
     Screen& screen() { return *screen_; }
     // Objects that outlive the screens (the game manager's, the play timer's).

@@ -1,6 +1,7 @@
 #include "engine/task.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/log.h"
@@ -109,6 +110,13 @@ void Scheduler::Stop(uint64_t task) {
 size_t Scheduler::Count() const {
     return std::count_if(running_.begin(), running_.end(),
                          [](const Entry& e) { return !e.runner->done; });
+}
+
+double Scheduler::NextWakeTime() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& e : running_)
+        if (!e.runner->done && e.runner->resumeAt) next = std::min(next, e.runner->wakeTime);
+    return next;
 }
 
 bool Scheduler::Due(const TaskRunner& r) const {

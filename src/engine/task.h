@@ -153,6 +153,9 @@ class Scheduler {
     void StopAll();
     // Tasks that have not finished or been stopped.
     size_t Count() const;
+    // The game time at which the first waiting task is due (one that waits for the next frame is
+    // due at once); infinity when none waits.
+    double NextWakeTime() const;
 
     int64_t frame() const { return frame_; }
     double time() const { return time_; }
