@@ -24,6 +24,11 @@ std::string OpenGlRenderer() {
     return name;
 }
 
+SDL_Renderer* SoftwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // frames presented without OpenGL
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 bool IsSoftwareGl(std::string_view glRenderer) {
@@ -36,7 +41,23 @@ bool IsSoftwareGl(std::string_view glRenderer) {
            });
 }
 
+bool MayHaveGpu(const std::filesystem::path& dev) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code e;
+    return std::filesystem::exists(dev / "dri", e) || std::filesystem::exists(dev / "nvidia0", e);
+#else
+    (void)dev;
+    return true;
+#endif
+}
+
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window, std::string& why) {
+    // Without a GPU OpenGL is not even asked: loading a software one takes a tenth of a second
+    // and tens of megabytes.
+    if (!MayHaveGpu("/dev")) {
+        why = "Drawing with the software renderer: there is no GPU";
+        return SoftwareRenderer(window);
+    }
     const std::string gl = OpenGlRenderer();
     if (!IsSoftwareGl(gl)) {
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC)) {
@@ -50,8 +71,7 @@ SDL_Renderer* CreateWindowRenderer(SDL_Window* window, std::string& why) {
                          : "Drawing with the software renderer: the only OpenGL is " + gl +
                                ", which draws on the processor";
     }
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // frames presented without OpenGL
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return SoftwareRenderer(window);
 }
 
 }  // namespace wr

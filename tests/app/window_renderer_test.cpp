@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace wr {
 namespace {
 
@@ -21,6 +23,23 @@ TEST(WindowRenderer, OnlyOpenGlThatDrawsOnTheProcessorCountsAsSoftware) {
     };
     for (const auto& c : cases) EXPECT_EQ(IsSoftwareGl(c.glRenderer), c.software) << c.glRenderer;
 }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+TEST(WindowRenderer, AGpuIsLookedForOnlyWhereLinuxShowsADeviceForOne) {
+    const struct {
+        const char* node;  // made in an empty device folder; "" for none
+        bool gpu;
+    } cases[] = {{"", false}, {"dri", true}, {"nvidia0", true}, {"null", false}};
+    for (const auto& c : cases) {
+        const auto dev = std::filesystem::path(::testing::TempDir()) / "wr-dev";
+        std::filesystem::remove_all(dev);
+        std::filesystem::create_directories(dev);
+        if (*c.node) std::ofstream(dev / c.node).put('\n');
+        EXPECT_EQ(MayHaveGpu(dev), c.gpu) << c.node;
+        std::filesystem::remove_all(dev);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace wr
