@@ -11,6 +11,9 @@
 #include <set>
 #include <string>
 
+#include "engine/engine.h"
+#include "engine/widgets.h"
+
 namespace wr {
 namespace {
 
@@ -127,6 +130,36 @@ TEST_F(SoftwareRenderer, UnknownNameDrawsAPlaceholderInsteadOfFailing) {
     PictureCatalogue catalogue(renderer);
     EXPECT_FALSE(catalogue.Has("NoSuchPicture"));
     EXPECT_GT(Painted(catalogue, "NoSuchPicture"), 64 * 64 / 2);
+}
+
+// The sand's own drawings (its starfish, its shell) stay clear of the buttons in the top
+// corners, the home button and the Repeat button beside it, where the screens on sand put them.
+TEST_F(SoftwareRenderer, TheSandLeavesTheCornerButtonsClear) {
+    constexpr int kW = 192, kH = 108;  // a tenth of the design size
+    SDL_Surface* sand = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* drawer = SDL_CreateSoftwareRenderer(sand);
+    ASSERT_NE(drawer, nullptr) << SDL_GetError();
+    PictureCatalogue(drawer).Draw("SandBackground", {0, 0, kW, kH}, 0, false, {255, 255, 255, 255});
+    SDL_RenderPresent(drawer);
+    const auto plainSand = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(sand->pixels) + y * sand->pitch + x * 4;
+        return p[2] >= 90 && p[0] >= 190 && p[1] >= 150;  // the sand and its ripples
+    };
+    for (widgets::Corner corner : {widgets::Corner::TopLeft, widgets::Corner::TopRight})
+        for (int step : {0, 1}) {
+            const Vec2 at = widgets::AtCorner(corner, step);
+            const Vec2 half = widgets::kCornerButtonSize * 0.5f;
+            for (float dx = -half.x; dx <= half.x; dx += 10)
+                for (float dy = -half.y; dy <= half.y; dy += 10) {
+                    const int x = int((at.x + dx + Camera::kDesignWidth / 2) / 10);
+                    const int y = int((Camera::kDesignHeight / 2 - at.y - dy) / 10);
+                    if (x < 0 || x >= kW || y < 0 || y >= kH) continue;
+                    EXPECT_TRUE(plainSand(x, y))
+                        << "corner " << int(corner) << " step " << step << " at " << x << "," << y;
+                }
+        }
+    SDL_DestroyRenderer(drawer);
+    SDL_FreeSurface(sand);
 }
 
 TEST_F(SoftwareRenderer, TransparentTintDrawsNothing) {
