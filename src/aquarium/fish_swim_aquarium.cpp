@@ -9,6 +9,7 @@
 #include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "engine/swim_wave.h"
 
 namespace wr {
 
@@ -104,25 +105,8 @@ void FishSwimAquarium::SwimStep() {
     if (upDownRange == 0) return;
     Object& o = object();
     o.localPosition.x -= deltaTime() * float(moveSpeed) * float(direction) * horizontalAllowed;
-    if (countStraight < randStraight) {
-        countStraight += 1;
-        return;
-    }
-    const int halfRange = upDownRange / 2;  // whole frames
-    if (countStraight > randStraight + float(halfRange)) {
-        countStraight = 0;
-        randStraight = float(random().Range(goStraight, goStraight + 50));
-        return;
-    }
-    countStraight += 1;
-    const int32_t r = count % upDownRange;
-    if (r == 0)
-        rand = random().Range(0.3f, 0.7f) * float(upDownRange);
-    else if (rand > float(r))
-        o.localPosition.y += 0.5f;
-    else
-        o.localPosition.y -= 0.5f;
-    count += 1;
+    o.localPosition.y +=
+        SwimWaveStep(upDownRange, goStraight, rand, randStraight, countStraight, count, random());
 }
 
 Task FishSwimAquarium::UpdateCountDownText() {

@@ -14,6 +14,9 @@ namespace wr::clips {
 // The four entries of every activity's `congrats`.
 inline constexpr std::array<std::string_view, 4> kCongrats{"voice/praise-1", "voice/praise-2",
                                                            "voice/praise-3", "voice/praise-4"};
+// What each of them says (tools/voice/clips.tsv), shown on the praise overlay as it is spoken.
+inline constexpr std::array<std::string_view, 4> kCongratsTexts{
+    "Great job!", "Well done!", "You did it!", "Wow, super reading!"};
 inline constexpr std::string_view kTryAgain = "voice/try-again";  // the quizzes' spoken `tryAgain`
 inline constexpr std::string_view kSelectAPlayer = "voice/select-a-player";
 inline constexpr std::string_view kEnterYourName = "voice/enter-your-name";

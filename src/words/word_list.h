@@ -12,8 +12,6 @@ namespace wr {
 
 class WordList {
   public:
-    static constexpr int kWordCount = wr::kWordCount;
-
     WordList() { SetAllSightWords(); }
 
     // Writes the whole sequence unless it is already in place (the first word is "a").

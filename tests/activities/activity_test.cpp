@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "activities/flash_cards/flash_cards.h"
 #include "activities/frame/activity_components.h"
 #include "activities/frame/activity_layout.h"
@@ -90,6 +92,29 @@ TEST_F(ActivityTest, TheCongratulationSequenceRunsOnceWithFireworksPraiseAndLeav
         EXPECT_EQ(gm.GetTime() > playTime, c.timerStopped);
         EXPECT_EQ(gm.GetPreviousScene(), c.timerStopped ? "" : "SelectAFish");
     }
+}
+
+// Whichever praise is drawn, the overlay reads the one the voice says.
+TEST_F(ActivityTest, ThePraiseOverlayReadsThePraiseThatIsSpoken) {
+    std::set<std::string> shown;
+    for (int draw = 0; draw < int(clips::kCongrats.size()); ++draw) {
+        SCOPED_TRACE(draw);
+        Open("Quiz");
+        Seconds(10);
+        fake.random.PushInt(draw);
+        Controller().PlayCongrats();
+        Frames(1);
+        const std::string text = TextOf("CongratsText");
+        const size_t heard = audio.played().size();
+        Seconds(1.1);
+        ASSERT_EQ(PlayedSince(heard).size(), 1u);
+        const auto said =
+            std::find(clips::kCongrats.begin(), clips::kCongrats.end(), PlayedSince(heard)[0]);
+        ASSERT_NE(said, clips::kCongrats.end());
+        EXPECT_EQ(text, clips::kCongratsTexts[said - clips::kCongrats.begin()]);
+        shown.insert(text);
+    }
+    EXPECT_EQ(shown.size(), clips::kCongrats.size());
 }
 
 TEST_F(ActivityTest, AnAnswerLocksInputForTheActivitysLockingTime) {

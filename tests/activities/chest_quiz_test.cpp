@@ -128,6 +128,33 @@ INSTANTIATE_TEST_SUITE_P(, QuizScoringTest,
                                     kScoring[std::get<1>(info.param)].answers;
                          });
 
+// While the directions are spoken the cards already show the first question's words; its word
+// is said, and a tap taken, only once the directions are over.
+TEST_F(QuizFixture, TheCardsStandReadyThroughTheDirectionsAndTheWordComesAfterThem) {
+    for (QuizScreen which : {kChestQuiz, kCrabQuiz}) {
+        SCOPED_TRACE(which.name);
+        screen = which;
+        QueueQuestion(0);
+        const size_t heard = audio.played().size();
+        Open(screen.name);
+        Frames(1);
+        EXPECT_EQ(CardWords().size(), 3u);
+        EXPECT_EQ(CardWords().count(Quiz().correctWord), 1u);
+        EXPECT_EQ(CardWords().count(""), 0u);
+        const std::string word = clips::WordClip(gm.CurrentWord[0]);
+        auto said = [&] {
+            const std::vector<std::string> ids = PlayedSince(heard);
+            return std::count(ids.begin(), ids.end(), word);
+        };
+        TapChest(Quiz().correctCard);
+        Seconds(screen.directionsTime - 0.2);
+        EXPECT_EQ(said(), 0);
+        EXPECT_EQ(Quiz().numCorrect, 0);
+        Seconds(0.6);
+        EXPECT_EQ(said(), 1);
+    }
+}
+
 TEST_F(QuizFixture, QuestionsRunThroughTheFiveWordsInOrderAndAWrongTapKeepsTheQuestion) {
     Start(kChestQuiz);
     std::vector<int> places{Quiz().correctWordReference};

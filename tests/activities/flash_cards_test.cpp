@@ -162,8 +162,9 @@ TEST_F(FlashCardsTest, ANewFishComesInFromASideOutOfTheSharksReach) {
     for (Vec3 shark : {Vec3{860, -200, 0}, Vec3{-860, -200, 0}, Vec3{0, 0, 0}}) {
         SCOPED_TRACE(shark.x);
         Open("FlashCards");
+        Seconds(2);  // the pointing hand has carried the shark
         Shark().SetPosition(shark);
-        Seconds(6.05);
+        Seconds(4.05);
         ASSERT_NE(Fish(), nullptr);
         const Vec3 at = Fish()->position();
         EXPECT_NEAR(std::abs(at.x), FlipFlashCards::kEntryX, 5);  // a frame or two in
@@ -172,6 +173,19 @@ TEST_F(FlashCardsTest, ANewFishComesInFromASideOutOfTheSharksReach) {
         Seconds(1);
         EXPECT_LT(std::abs(Fish()->position().x), std::abs(at.x));
     }
+}
+
+TEST_F(FlashCardsTest, DuringTheDirectionsThePointingHandCarriesTheSharkIntoTheWater) {
+    const Vec3 start = Shark().position();
+    Frames(1);
+    const Object* hand = engine.Find("PointingHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NEAR(hand->position().x, start.x, 1);
+    Seconds(2);
+    EXPECT_NEAR(Shark().position().x, 0, 1);
+    EXPECT_NEAR(Shark().position().y, 0, 1);
+    EXPECT_NEAR(hand->position().x, Shark().position().x, 1);
+    EXPECT_EQ(FlipFlashCards::GetCount(), 0);
 }
 
 TEST_F(FlashCardsTest, ATapOnTheFishSaysItsWordAndCatchesNothing) {

@@ -52,6 +52,8 @@ TEST_F(MatchingShellsTest, ShellsStayClosedThroughTheDirectionsAndShowTheirWords
     QueueShells({4, 0, 1, 2, 3, 0, 1, 2, 3, 4});
     Open("MatchingShells");
     EXPECT_TRUE(Played(kMatchingShells.directions));
+    Frames(1);
+    EXPECT_TRUE(engine.Find("ClickedFlashCard2")->Get<Button>()->IsInteractable());  // not grey
     TapShell(2);
     EXPECT_FALSE(IsOpen(2));
     Seconds(6);

@@ -221,6 +221,44 @@ TEST_F(MermaidTest, AHeldPearlStaysInTheFingerAndIsJudgedWhereItIsLetGo) {
     }
 }
 
+// A pearl is taken only by a press on its round picture, and whatever the finger does, it rests
+// wholly on the screen.
+TEST_F(MermaidTest, APearlIsPickedUpOnlyWhereItIsRoundAndRestsWhollyOnTheScreen) {
+    OpenFirstWord(214);  // "don't"
+    Object& d = LoosePearl("d");
+    const Vec2 corner = At(d) + Vec2{60, 60};  // inside its square, outside the pearl
+    const Vec2 wasAt = At(d);
+    Finger(&Input::PointerDown, corner);
+    Move(corner, corner + Vec2{200, 0});
+    LetGo(corner + Vec2{200, 0});
+    EXPECT_NEAR(At(d).x, wasAt.x, 0.01);
+    EXPECT_NEAR(At(d).y, wasAt.y, 0.01);
+
+    constexpr float kHalf = NecklaceLayout::kPearlSize / 2;
+    const Vec2 edge{Camera::kDesignWidth / 2, Camera::kDesignHeight / 2};
+    for (Vec2 at : {Vec2{edge.x - 1, -edge.y + 1}, Vec2{-edge.x + 1, -edge.y + 1}}) {
+        SCOPED_TRACE(at.x);
+        Object& o = LoosePearl("o");
+        Carry(o, at);
+        LetGo(at);
+        EXPECT_LE(std::abs(At(o).x) + kHalf, edge.x);
+        EXPECT_LE(std::abs(At(o).y) + kHalf, edge.y);
+    }
+}
+
+TEST_F(MermaidTest, ThePointingHandDrawsTheFirstLettersPearlOntoItsPlace) {
+    OpenFirstWord(214);  // "don't"
+    Frames(1);
+    const Object* hand = engine.Find("PointingHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NEAR(hand->position().x, LoosePearl("d").position().x, 1);
+    Seconds(2);  // pressed and drawn over
+    ASSERT_NE(engine.Find("PointingHand"), nullptr);
+    EXPECT_NEAR(hand->position().x, Place(1).position().x, 1);
+    Seconds(1.5);
+    EXPECT_EQ(engine.Find("PointingHand"), nullptr);
+}
+
 TEST_F(MermaidTest, FiveWordsPayFourCoinsEachWordOnItsOwnScreenThenTheActivityEnds) {
     gm.CurrentWord = {15, 59, 214, 0, 16};  // I, will, don't, a, on
     OpenFirstWord(15);
@@ -229,7 +267,14 @@ TEST_F(MermaidTest, FiveWordsPayFourCoinsEachWordOnItsOwnScreenThenTheActivityEn
     for (const char* screen : {"Mermaid1", "Mermaid4", "Mermaid5", "Mermaid1", "Mermaid2"}) {
         SCOPED_TRACE(screen);
         EXPECT_EQ(ScreenName(), screen);
+        const int32_t word = Controller().curWordAudioIndex;
         SpellAll();
+        const std::vector<std::string> heard = PlayedSince();
+        const auto lastSnap = std::find(heard.rbegin(), heard.rend(), "sfx/snap");
+        const auto voice = std::find_if(heard.rbegin(), lastSnap,
+                                        [](const std::string& id) { return Audio::IsVoice(id); });
+        ASSERT_NE(voice, lastSnap);
+        EXPECT_EQ(*voice, clips::WordClip(word));  // said once it is spelled
         const bool last = std::string_view(screen) == "Mermaid2";
         EXPECT_EQ(Shown("CongratsCanvas"), last);
         EXPECT_EQ(engine.Find("FlyingCoin") != nullptr, !last);  // on its way to the coin count

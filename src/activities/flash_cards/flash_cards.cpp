@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/particle_burst.h"
+#include "engine/swim_wave.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
@@ -37,10 +38,10 @@ void FlipFlashCards::Awake() {
     newParent = &object();
 }
 
-// The shark drawn toward the side the fish swims in from.
+// The hand carries the shark into the middle of the water, where the fish swim.
 void FlipFlashCards::ShowMove() {
-    if (const Object* shark = screen().FindWithTag("Shark"))
-        ShowGesture(screen(), shark->position(), {kEntryX - 400, 0, 0});
+    if (Object* shark = screen().FindWithTag("Shark"))
+        ShowGesture(screen(), shark->position(), {0, 0, shark->position().z}, shark);
 }
 
 void FlipFlashCards::DirectionsDone() {
@@ -261,22 +262,9 @@ void FlashCardFish::Update() {
     Vec3& at = object().localPosition;
     at.x += -1 * deltaTime() * float(moveSpeed * direction) * horizontalAllowed;
 
-    // Vertical steps are per frame, not per second: a straight stretch, then a wave.
-    const int halfRange = upDownRange / 2;  // whole frames
-    if (countStraight < randStraight) {
-        ++countStraight;
-    } else if (countStraight > randStraight + float(halfRange)) {
-        countStraight = 0;
-        randStraight = float(random().Range(goStraight, goStraight + 50));
-    } else {
-        ++countStraight;
-        const int r = count % upDownRange;
-        if (r == 0)
-            rand = random().Range(0.3f, 0.7f) * float(upDownRange);
-        else
-            at.y += rand > float(r) ? 0.5f : -0.5f;
-        ++count;
-    }
+    // Vertical steps are per frame, not per second.
+    at.y +=
+        SwimWaveStep(upDownRange, goStraight, rand, randStraight, countStraight, count, random());
 }
 
 void FlashCardFish::Push(int steps, float up, bool along) {

@@ -36,7 +36,7 @@ class FlipFlashCards final : public Activity {
 
     Template greenFishPrefab;
     Ref<Object> greenFish;
-    Object* newParent = nullptr;
+    Ref<Object> newParent;
     Ref<CircleCollider> fishCollider;
     bool isDirectionsDone = false;
 
@@ -103,7 +103,7 @@ class FlashCardFish final : public Behaviour {
     float countStraight = 0;
     int x = 0;
     float y = 0;
-    int count = 0;
+    int32_t count = 0;
     int direction = 1;  // 1 swims toward negative x, -1 toward positive x
     float horizontalAllowed = 1;
     std::string scene;

@@ -1,5 +1,7 @@
 #include "activities/frame/activity.h"
 
+#include <algorithm>
+
 #include "activities/frame/activity_components.h"
 #include "aquarium/timer.h"
 #include "core/game_error.h"
@@ -22,8 +24,8 @@ Activity::Activity(const ActivityRow& row)
       inputLockingTime(row.inputLockingTime),
       loadNextScene(row.nextScene),
       row_(row) {
-    SightWordsAudio.reserve(WordList::kWordCount);
-    for (int i = 0; i < WordList::kWordCount; ++i) SightWordsAudio.push_back(clips::WordClip(i));
+    SightWordsAudio.reserve(kWordCount);
+    for (int i = 0; i < kWordCount; ++i) SightWordsAudio.push_back(clips::WordClip(i));
 }
 
 void Activity::Awake() {
@@ -87,14 +89,26 @@ void Activity::PlayCongrats() {
     }
     if (!isLoadNextScene) return;
     isLoadNextScene = false;
+    ShowPraise();
     StartTask(CongratsSequence());
+}
+
+// The overlay reads the praise that will be spoken.
+void Activity::ShowPraise() {
+    if (congrats.empty()) return;
+    praise_ = random().Range(0, static_cast<int>(congrats.size()));
+    const auto said =
+        std::find(clips::kCongrats.begin(), clips::kCongrats.end(), congrats[praise_]);
+    Object* text = screen().Find("CongratsText");
+    if (text && said != clips::kCongrats.end())
+        text->Get<Text>()->text = clips::kCongratsTexts[said - clips::kCongrats.begin()];
 }
 
 Task Activity::CongratsSequence() {
     if (row_.fireworksFirst) Fireworks::PlayFireworks();
     co_await Wait(1);
     if (!row_.fireworksFirst) Fireworks::PlayFireworks();
-    playCongrats();
+    if (!congrats.empty()) _audio->Play(congrats[praise_]);
     co_await Wait(2);
     Leave();
 }
@@ -111,8 +125,9 @@ void Activity::LoadPlayerHome() {
 }
 
 int32_t Activity::CurrentWordAt(int count) {
-    const int32_t word = GameManager::gm->CurrentWord[((count % 5) + 5) % 5];
-    return word >= 0 && word < WordList::kWordCount ? word : 0;
+    const int place = ((count % kCurrentWords) + kCurrentWords) % kCurrentWords;
+    const int32_t word = GameManager::gm->CurrentWord[place];
+    return word >= 0 && word < kWordCount ? word : 0;
 }
 
 void Activity::SpeakWord(int32_t wordIndex) {

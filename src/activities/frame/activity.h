@@ -59,7 +59,7 @@ class Activity : public Behaviour {
     std::vector<std::string> SightWordsAudio;  // the spoken word of each word index
     std::string coinAudio;
     std::string tryAgain;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
     Ref<CanvasGroup> CongratsCanvas;
     bool isLoadNextScene = true;
     bool _inputLocked = false;
@@ -71,10 +71,12 @@ class Activity : public Behaviour {
     virtual void LockInput();
     virtual void UnlockInput();
     bool isInputLocked() const { return _inputLocked; }
+    // The directions are over and the first item was asked.
+    bool Asking() const { return asking_; }
     // One praise clip, drawn at random from `congrats`.
     void playCongrats();
-    // Shows the overlay; the first time on a screen also fireworks, praise and, 3 s later, the
-    // leave steps. A second call only shows the overlay.
+    // Shows the overlay; the first time on a screen also fireworks, praise (the overlay reads
+    // the one spoken) and, 3 s later, the leave steps. A second call only shows the overlay.
     void PlayCongrats();
     // The home button: leaves at once, saves nothing and leaves the play timer running.
     void LoadPlayerHome();
@@ -104,12 +106,14 @@ class Activity : public Behaviour {
     virtual void Leave();
 
   private:
+    void ShowPraise();
     Task CongratsSequence();
     Task UnlockLater(float seconds);
     Task Repeat();
     const ActivityRow& row_;
-    bool asking_ = false;  // the directions are over and the first item was asked
+    bool asking_ = false;
     uint64_t repeat_ = 0;
+    int praise_ = 0;  // the place in `congrats` of the praise the overlay shows
 };
 
 }  // namespace wr

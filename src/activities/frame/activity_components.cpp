@@ -15,8 +15,8 @@ namespace wr {
 // ---- WordAudio ----
 
 WordAudio::WordAudio() {
-    SightWordsAudio.reserve(WordList::kWordCount);
-    for (int i = 0; i < WordList::kWordCount; ++i) SightWordsAudio.push_back(clips::WordClip(i));
+    SightWordsAudio.reserve(kWordCount);
+    for (int i = 0; i < kWordCount; ++i) SightWordsAudio.push_back(clips::WordClip(i));
 }
 
 void WordAudio::SetUp() {

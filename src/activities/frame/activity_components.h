@@ -17,7 +17,7 @@ class WordAudio final : public Behaviour {
     WordAudio();
     std::string directions;  // none: this player only speaks words
     std::vector<std::string> SightWordsAudio;
-    AudioSource* _audio = nullptr;
+    Ref<AudioSource> _audio;
 
     void SetUp();
     // Speaks word CurrentWord[count mod 5] on the next frame.
@@ -74,7 +74,7 @@ class CoinTracker final : public Behaviour {
 // Turns a word label back after the object carrying it has turned, so it reads left to right.
 class CountDownText final : public Behaviour {
   public:
-    Object* FCText = nullptr;
+    Ref<Object> FCText;
     Ref<wr::Text> Text;
     void Awake() override;
     void FlipText();

@@ -39,10 +39,15 @@ Vec3 HandAt(Vec3 tip) {
     return {tip.x, tip.y - kHandSize.y * (128 - 14) / 256, 0};
 }
 
-Task Gesture(Object& hand, Vec3 from, Vec3 to) {
+Task Gesture(Object& hand, Vec3 from, Vec3 to, Ref<Object> carried) {
     co_await FadeTo(hand, 1, 0.3);
     co_await ScaleTo(hand, {0.85f, 0.85f, 1}, 0.2);
-    if (to.x != from.x || to.y != from.y) co_await MoveTo(hand, HandAt(to), 1.4);
+    constexpr double kDrag = 1.4;
+    if (carried)
+        co_await Together(MoveTo(hand, HandAt(to), kDrag),
+                          MoveTo(*carried, carried->localPosition + (to - from), kDrag));
+    else if (to.x != from.x || to.y != from.y)
+        co_await MoveTo(hand, HandAt(to), kDrag);
     co_await ScaleTo(hand, {1, 1, 1}, 0.2);
     co_await Wait(0.4);
     co_await FadeTo(hand, 0, 0.5);
@@ -51,7 +56,7 @@ Task Gesture(Object& hand, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-void ShowGesture(Screen& screen, Vec3 from, Vec3 to) {
+void ShowGesture(Screen& screen, Vec3 from, Vec3 to, Object* carried) {
     Object& hand = screen.Create("PointingHand");
     hand.localPosition = HandAt(from);
     hand.size = kHandSize;
@@ -59,7 +64,7 @@ void ShowGesture(Screen& screen, Vec3 from, Vec3 to) {
     CanvasGroup& group = hand.Add<CanvasGroup>();
     group.alpha = 0;
     group.blocksPointer = false;  // the child may act at once
-    hand.StartTask(Gesture(hand, from, to));
+    hand.StartTask(Gesture(hand, from, to, Ref(carried)));
 }
 
 Object& PlaceHomeButton(Screen& screen, Activity& activity) {

@@ -16,8 +16,9 @@ Object& PlaceCoinTracker(Screen& screen);
 // the playing area so it covers it.
 Object& PlaceCongratsCanvas(Screen& screen);
 // "PointingHand" shows the child the move once, while the directions are spoken: it presses at
-// `from` and, when `to` differs, drags to `to` (design points); then it fades away.
-void ShowGesture(Screen& screen, Vec3 from, Vec3 to);
+// `from` and, when `to` differs, drags to `to` (design points), carrying `carried` along when
+// given; then it fades away.
+void ShowGesture(Screen& screen, Vec3 from, Vec3 to, Object* carried = nullptr);
 // "ProgressBar" along the top, with its "ProgressBarFill".
 Object& PlaceProgressBar(Screen& screen);
 

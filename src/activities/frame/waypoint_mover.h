@@ -11,10 +11,10 @@ namespace wr {
 class WaypointMover final : public Behaviour {
   public:
     Template movableObject;  // the coin
-    Object* parentObject = nullptr;
+    Ref<Object> parentObject;
     bool isCoin = true;
-    std::vector<Object*> myWaypoints;  // in order; one tagged "EndCoinTrail" removes the coin
-    float moveSpeed = 40;              // units a second
+    std::vector<Ref<Object>> myWaypoints;  // in order; one tagged "EndCoinTrail" removes the coin
+    float moveSpeed = 40;                  // units a second
 
     Ref<Object> _transform;  // the coin on its way
     size_t _myWaypointIndex = 0;

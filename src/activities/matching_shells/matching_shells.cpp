@@ -26,16 +26,14 @@ void MatchingShells::Awake() {
     isReflipDone = true;
     SetPracticeWordStatus();
     numCorrectMatches = 0;
-    if (MainCanvas) MainCanvas->interactable = false;
 }
 
 void MatchingShells::DirectionsDone() {
     SelectSightWord();
-    if (MainCanvas) MainCanvas->interactable = true;
 }
 
 void MatchingShells::SetPracticeWordStatus() {
-    for (int i = 0; i < 5; ++i) CurrentWordReference[i] = CurrentWordAt(i);
+    for (int i = 0; i < kCurrentWords; ++i) CurrentWordReference[i] = CurrentWordAt(i);
 }
 
 void MatchingShells::SelectSightWord() {
@@ -63,13 +61,15 @@ const std::string& MatchingShells::WordUnder(int cardNumber) const {
 }
 
 void MatchingShells::ClickedFlashCard(int cardNumber) {
-    if (!isReflipDone || cardNumber < 1 || cardNumber > kShells) return;
+    // The shells stand ready while the directions are spoken, and open once they are heard.
+    if (!Asking() || !isReflipDone || cardNumber < 1 || cardNumber > kShells) return;
     SpeakWord(WordIndexUnder(cardNumber));
     if (!isCardFlipped[cardNumber - 1]) {
         SetOpen(cardNumber, true);
         const int matchesBefore = numCorrectMatches;
         StoreCardNumber(cardNumber);
-        if (numCorrectMatches == 5 && matchesBefore == 4) StartTask(LoadNextSceneLater());
+        if (numCorrectMatches == kPairs && matchesBefore == kPairs - 1)
+            StartTask(LoadNextSceneLater());
     }
     LockInput();
 }
@@ -137,9 +137,11 @@ void BuildMatchingShells(Screen& s) {
     Background(s, "SandBackground");
 
     Object& main = s.Create("MainCanvas");
-    shells.MainCanvas = &main.Add<CanvasGroup>();
-    const Grid grid{
-        .center = {0, -60}, .columns = 5, .rows = 2, .cell = {320, 290}, .gap = {40, 90}};
+    const Grid grid{.center = {0, -60},
+                    .columns = MatchingShells::kPairs,
+                    .rows = 2,
+                    .cell = {320, 290},
+                    .gap = {40, 90}};
     for (int k = 1; k <= MatchingShells::kShells; ++k) {
         Object& shell = s.Create("ClickedFlashCard" + std::to_string(k), &main);
         const Vec2 at = grid.At(k - 1);

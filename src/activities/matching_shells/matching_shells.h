@@ -9,6 +9,7 @@
 #include "activities/frame/activity.h"
 #include "activities/frame/activity_layout.h"
 #include "engine/screen.h"
+#include "words/word_counts.h"
 
 namespace wr {
 
@@ -16,7 +17,8 @@ extern const ActivityRow kMatchingShells;
 
 class MatchingShells final : public Activity {
   public:
-    static constexpr int kShells = 10;
+    static constexpr int kPairs = kCurrentWords;  // each current word under two shells
+    static constexpr int kShells = 2 * kPairs;
 
     MatchingShells() : Activity(kMatchingShells) {}
 
@@ -25,10 +27,9 @@ class MatchingShells final : public Activity {
     std::array<Ref<Animator>, kShells> _animator;
     std::array<Ref<Text>, kShells> flashCardText;
     std::array<bool, kShells> isCardFlipped{};
-    std::array<int32_t, 5> CurrentWordReference{};
+    std::array<int32_t, kCurrentWords> CurrentWordReference{};
     // For shell k, entry k - 1 is the place in CurrentWordReference of the word under it.
     std::array<int, kShells> flashcards{};
-    Ref<CanvasGroup> MainCanvas;
     int numCardsFlipped = 0;
     int cardNumber1 = 0, cardNumber2 = 0;
     bool isReflipDone = true;

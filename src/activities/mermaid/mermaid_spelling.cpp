@@ -1,5 +1,8 @@
 #include "activities/mermaid/mermaid_spelling.h"
 
+#include <algorithm>
+
+#include "activities/frame/activity_layout.h"
 #include "activities/frame/deal.h"
 #include "activities/mermaid/mermaid_layout.h"
 #include "core/game_manager.h"
@@ -8,6 +11,7 @@
 #include "engine/particle_burst.h"
 #include "engine/tween.h"
 #include "platform/log.h"
+#include "words/word_counts.h"
 
 namespace wr {
 
@@ -83,6 +87,15 @@ bool MermaidSpelling::SayWord() {
     return true;
 }
 
+// The pearl of the first letter drawn onto its place.
+void MermaidSpelling::ShowMove() {
+    if (correctPearlText.empty() || !correctPearlText[0]) return;
+    for (const Ref<Text>& pearl : randomPearlText)
+        if (pearl && pearl->text == correctPearlText[0]->text)
+            return ShowGesture(screen(), pearl->object().position(),
+                               correctPearlText[0]->object().position());
+}
+
 void MermaidSpelling::DirectionsDone() {
     StartTask(Replay());
 }
@@ -116,16 +129,23 @@ Task MermaidSpelling::Spell() {
     isDirectionsDone = true;
 }
 
+// The word is said once it is spelled; the last one is heard out before the praise.
 void MermaidSpelling::IncreaseCount() {
     ++countCorrectLetters;
     if (countCorrectLetters < static_cast<int>(mermaidWord.size())) return;
+    SayWord();
     GameManager& gm = *GameManager::gm;
     gm.IncrementMermaidWordNumber();
-    if (gm.GetMermaidWordNumber() > 4) {
-        LoadNextScene();
+    if (gm.GetMermaidWordNumber() >= kCurrentWords) {
+        StartTask(LoadNextSceneAfterWord());
         return;
     }
     Coin();
+}
+
+Task MermaidSpelling::LoadNextSceneAfterWord() {
+    co_await engine().audio().UntilSilent();
+    LoadNextScene();
 }
 
 void MermaidSpelling::Coin() {
@@ -157,6 +177,15 @@ void GuessPearl::Awake() {
     myCollider = &object().GetOrAdd<CircleCollider>();
     follow = &object().GetOrAdd<FollowPointer>();
     follow->enabled = false;  // until the pearl is picked up
+    // Carried or let go, the whole pearl stays on the screen.
+    const Vec2 half = object().size * 0.5f;
+    follow->keepWithin = [half](Vec3 at) {
+        return Vec3{
+            std::clamp(at.x, half.x - Camera::kDesignWidth / 2, Camera::kDesignWidth / 2 - half.x),
+            std::clamp(at.y, half.y - Camera::kDesignHeight / 2,
+                       Camera::kDesignHeight / 2 - half.y),
+            at.z};
+    };
     if (!letter) letter = object().GetInChildren<Text>();
     isMoving = false;
     SetPearlLocation();
@@ -176,8 +205,11 @@ void GuessPearl::MovePearl(const Collider& coll) {
     if (&coll == myCollider.get()) isMoving = true;
 }
 
-void GuessPearl::OnPointerDown(const PointerEvent&) {
+// Only a press on the round pearl picks it up, not one on the corners of its square.
+void GuessPearl::OnPointerDown(const PointerEvent& e) {
     if (!IsLoose() || !myCollider) return;
+    const Vec3 at = engine().camera().ScreenToWorld({e.position.x, e.position.y, 0});
+    if (!myCollider->OverlapPoint({at.x, at.y})) return;
     MovePearl(*myCollider.get());
     follow->enabled = isMoving;
     object().SetAsLastSibling();  // above the other pearls while it is carried

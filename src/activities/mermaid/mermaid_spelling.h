@@ -58,6 +58,7 @@ class MermaidSpelling final : public Activity {
     void Awake() override;
     void Start() override { StartTask(PlayDirections()); }
     void DirectionsDone() override;
+    void ShowMove() override;
     void SayCurrentWord() override { SayWord(); }
 
   private:
@@ -68,6 +69,7 @@ class MermaidSpelling final : public Activity {
     Task Replay();
     Task Spell();
     Task NewNecklace();
+    Task LoadNextSceneAfterWord();
 };
 
 // One loose letter pearl, dragged by the child. A pearl held by the finger is never moved away

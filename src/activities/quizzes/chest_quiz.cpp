@@ -34,11 +34,12 @@ void ChestQuiz::Start() {
     ShutAtStart();
     SetPracticeWordStatus();
     count = numCorrect = numCorrectInARow = 0;
+    DealQuestion();  // the cards show their words while the directions are spoken
     StartTask(PlayDirections());
 }
 
 void ChestQuiz::DirectionsDone() {
-    SelectSightWord();
+    SpeakWord(WordIndexAt(correctWordReference));
     LockInput();  // still locked from the start: input opens inputLockingTime after the word
 }
 
@@ -49,7 +50,7 @@ void ChestQuiz::SetPracticeWordStatus() {
 int32_t ChestQuiz::WordIndexAt(int position) const {
     const int32_t word = CurrentWordReference[position];
     // A hand-edited save file can hold anything: such a place asks the first word of the table.
-    return word >= 0 && word < WordList::kWordCount ? word : 0;
+    return word >= 0 && word < kWordCount ? word : 0;
 }
 
 std::string ChestQuiz::WordText(int position) const {
@@ -57,9 +58,14 @@ std::string ChestQuiz::WordText(int position) const {
 }
 
 void ChestQuiz::SelectSightWord() {
+    DealQuestion();
+    SpeakWord(WordIndexAt(correctWordReference));
+}
+
+void ChestQuiz::DealQuestion() {
     numberOfAttempts = 0;
     answered_ = false;
-    correctWordReference = count % 5;
+    correctWordReference = count % kCurrentWords;
     correctWord = WordText(correctWordReference);
     DrawOtherWords();
 
@@ -75,7 +81,6 @@ void ChestQuiz::SelectSightWord() {
     show(correctCard, correctWord);
     show(randomCard1, randomWord1);
     show(randomCard2, randomWord2);
-    SpeakWord(WordIndexAt(correctWordReference));
 }
 
 // Two other places of the five words, all three places different. When the five words hold the
@@ -83,7 +88,7 @@ void ChestQuiz::SelectSightWord() {
 // differs from it wherever the five words leave two such places.
 void ChestQuiz::DrawOtherWords() {
     std::vector<int> others, otherWords;
-    for (int p = 0; p < 5; ++p) {
+    for (int p = 0; p < kCurrentWords; ++p) {
         if (p == correctWordReference) continue;
         others.push_back(p);
         if (WordText(p) != correctWord) otherWords.push_back(p);

@@ -10,6 +10,7 @@
 
 #include "activities/frame/activity.h"
 #include "activities/frame/activity_layout.h"
+#include "words/word_counts.h"
 
 namespace wr {
 
@@ -28,7 +29,7 @@ class ChestQuiz : public Activity {
     std::array<bool, kChests> isGold{};
     std::array<Ref<Text>, kChests> flashCardText;
 
-    std::array<int32_t, 5> CurrentWordReference{};
+    std::array<int32_t, kCurrentWords> CurrentWordReference{};
     int count = 0;
     int correctWordReference = 0;
     std::string correctWord;
@@ -65,6 +66,8 @@ class ChestQuiz : public Activity {
     virtual void ShowTappedChest(int n, bool holdsTheWord) = 0;
 
   private:
+    // The question's three words on the cards, unspoken.
+    void DealQuestion();
     std::string WordText(int position) const;
     int32_t WordIndexAt(int position) const;
     void DrawOtherWords();
