@@ -8,7 +8,8 @@ float SwimWaveStep(int upDownRange, int goStraight, float& rand, float& randStra
         countStraight += 1;
         return 0;
     }
-    if (countStraight > randStraight + float(upDownRange / 2)) {  // half a cycle, whole frames
+    const int halfCycle = upDownRange / 2;  // whole frames
+    if (countStraight > randStraight + float(halfCycle)) {
         countStraight = 0;
         randStraight = float(random.Range(goStraight, goStraight + 50));
         return 0;
