@@ -33,7 +33,6 @@ HeadlessServices::HeadlessServices(std::string assetDir)
     : audio(clock, log, std::move(assetDir), false),
       headlessEngine(Services{clock, random, log, dataFolder, analytics, system}, audio, registry) {
     audio.Record();
-    random.lowerBoundWhenEmpty = true;
 }
 
 Harness::Harness(const std::function<void(ScreenRegistry&)>& registerScreens, std::string assetDir)
@@ -51,6 +50,8 @@ Renderer& Harness::renderer() {
 void Harness::RunFrame() {
     clock.Advance(1.0 / 60);
     headlessEngine.Frame();
+    // A draw that failed in a controller, whose error the engine only logged, fails the frame.
+    if (!random.fault().empty()) throw DriverError("random", random.fault());
 }
 
 bool Harness::Screenshot(const std::string& pngPath) {

@@ -45,10 +45,10 @@ struct HeadlessServices {
 };
 
 // Runs screens headless for tests, with every platform service faked: the clock moves 1/60 s per
-// frame, randomness is scripted (random; a whole-number draw with nothing queued answers its lower
-// bound), files live in memory (dataFolder), sounds are only
-// noted (audio.played()), log lines are kept (log). The offscreen window opens at the first
-// picture asked for.
+// frame, randomness is scripted (random: a draw with nothing queued fails the frame that made it,
+// naming the range asked), files live in memory (dataFolder), sounds are only noted
+// (audio.played()), log lines are kept (log). The offscreen window opens at the first picture
+// asked for.
 //   Harness h(RegisterMenuScreens);  h.Open("Home");  h.Tap("PlayButton");  h.Wait(3);
 class Harness : public HeadlessServices, public Driver {
   public:

@@ -1,9 +1,19 @@
 #include "platform/random.h"
 
+#include <sstream>
 #include <stdexcept>
-#include <string>
 
 namespace wr {
+namespace {
+
+template <class T>
+std::string Text(T value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+}  // namespace
 
 int SystemRandom::Range(int lo, int hi) {
     if (hi <= lo) return lo;
@@ -17,32 +27,43 @@ float SystemRandom::Range(float lo, float hi) {
 
 int ScriptedRandom::Range(int lo, int hi) {
     if (hi <= lo) return lo;  // nothing to draw, as for the system's
-    auto range = [&] { return "[" + std::to_string(lo) + ", " + std::to_string(hi) + ")"; };
-    if (ints_.empty()) {
-        if (!lowerBoundWhenEmpty)
-            throw std::out_of_range("no scripted whole number left for " + range());
-        // The same range drawn again and again with nothing scripted is a loop waiting for
-        // another answer (a redraw until the cards differ): fail rather than hang.
-        const bool again = std::pair{lo, hi} == lastUnscripted_;
-        unscriptedRun_ = again ? unscriptedRun_ + 1 : 1;
-        lastUnscripted_ = {lo, hi};
-        if (unscriptedRun_ > kUnscriptedRepeats)
-            throw std::out_of_range("unscripted draws of " + range() + " repeat without end");
-        return lo;
-    }
-    unscriptedRun_ = 0;
-    const int value = ints_.front();
-    ints_.pop_front();
-    if (value < lo || value >= hi)
-        throw std::out_of_range("scripted " + std::to_string(value) + " outside " + range());
+    const std::string range = "[" + Text(lo) + ", " + Text(hi) + ")";
+    const int value = Next(ints_, lo, hi, "whole number", range);
+    if (value < lo || value >= hi) Fail("scripted " + Text(value) + " outside " + range);
     return value;
 }
 
 float ScriptedRandom::Range(float lo, float hi) {
-    if (reals_.empty()) return lo;
-    const float value = reals_.front();
-    reals_.pop_front();
-    return value < lo ? lo : (value > hi ? hi : value);
+    if (hi <= lo) return lo;
+    const std::string range = "[" + Text(lo) + ", " + Text(hi) + "]";
+    const float value = Next(reals_, lo, hi, "real number", range);
+    if (value < lo || value > hi) Fail("scripted " + Text(value) + " outside " + range);
+    return value;
+}
+
+template <class T>
+T ScriptedRandom::Next(std::deque<T>& queue, T lo, T hi, const std::string& kind,
+                       const std::string& range) {
+    if (queue.empty()) {
+        if (!lowerBoundWhenEmpty_) Fail("no scripted " + kind + " left for " + range);
+        // The same range drawn again and again with nothing scripted is a loop waiting for
+        // another answer (a redraw until the cards differ): fail rather than hang.
+        const std::pair<float, float> asked{float(lo), float(hi)};
+        unscriptedRun_ = asked == lastUnscripted_ ? unscriptedRun_ + 1 : 1;
+        lastUnscripted_ = asked;
+        if (unscriptedRun_ > kUnscriptedRepeats)
+            Fail("unscripted draws of " + range + " repeat without end");
+        return lo;
+    }
+    unscriptedRun_ = 0;
+    const T value = queue.front();
+    queue.pop_front();
+    return value;
+}
+
+void ScriptedRandom::Fail(const std::string& message) {
+    if (fault_.empty()) fault_ = message;
+    throw std::out_of_range(message);
 }
 
 }  // namespace wr

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace wr {
@@ -25,27 +26,38 @@ class SystemRandom final : public Random {
     std::mt19937 engine_;
 };
 
-// Answers with scripted values in order. A whole-number draw with none left, or a scripted one
-// outside [lo, hi), is a fault of the test and throws std::out_of_range with the range asked;
-// an empty range draws nothing. Real numbers once the script runs out answer the lower bound.
+// Answers with scripted values in order. A draw with none left, or a scripted value outside the
+// range asked ([lo, hi) for whole numbers, [lo, hi] for real ones), is a fault of the test: it
+// throws std::out_of_range with the range, and fault() keeps the first such message for a
+// caller whose draw was made where the error was caught. An empty range draws nothing.
 class ScriptedRandom final : public Random {
   public:
-    // Whole-number draws with none left answer the lower bound instead of throwing, for tests of
-    // whole screens that script only the draws they look at; the same range drawn
-    // kUnscriptedRepeats times in a row still throws, as a draw repeated until it differs would.
-    bool lowerBoundWhenEmpty = false;
-    static constexpr int kUnscriptedRepeats = 100000;
-
     void PushInt(int value) { ints_.push_back(value); }
     void PushReal(float value) { reals_.push_back(value); }
     int Range(int lo, int hi) override;
     float Range(float lo, float hi) override;
     size_t IntsLeft() const { return ints_.size(); }
+    const std::string& fault() const { return fault_; }
+
+    // From now on a draw with nothing scripted answers its lower bound instead of failing: for a
+    // test whose screen draws values it does not look at (the places and swimming of the fish in
+    // a tank), which says so by calling this. A draw the test looks at is still scripted. The
+    // same range drawn kUnscriptedRepeats times in a row still fails, as a draw repeated until
+    // it differs would.
+    void AnswerUnscriptedWithLowerBound() { lowerBoundWhenEmpty_ = true; }
+    static constexpr int kUnscriptedRepeats = 100000;
 
   private:
+    // The next scripted value, unchecked; or the lower bound, where unscripted draws may have it.
+    template <class T>
+    T Next(std::deque<T>& queue, T lo, T hi, const std::string& kind, const std::string& range);
+    [[noreturn]] void Fail(const std::string& message);
+
     std::deque<int> ints_;
     std::deque<float> reals_;
-    std::pair<int, int> lastUnscripted_;
+    std::string fault_;
+    bool lowerBoundWhenEmpty_ = false;
+    std::pair<float, float> lastUnscripted_;
     int unscriptedRun_ = 0;
 };
 

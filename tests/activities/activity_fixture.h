@@ -12,8 +12,8 @@
 namespace wr {
 
 // The activity screens with a saved player in slot 1 and the run's play timer. The parent chose
-// all five practice words, so the choice of words draws nothing at random (the fake answers
-// unqueued draws with their lower bound, and fails a draw repeated until it differs).
+// all five practice words, so the choice of words draws nothing at random; every other draw is
+// queued, or the test lets unqueued ones answer their lower bound.
 struct ActivityFixture : MenuFixture {
     static constexpr std::array<int32_t, 5> kWords{7, 21, 64, 120, 301};
     ActivityFixture() {

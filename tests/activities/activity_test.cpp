@@ -70,6 +70,7 @@ TEST_F(ActivityTest, TheCongratulationSequenceRunsOnceWithFireworksPraiseAndLeav
         Seconds(10);
         const float playTime = gm.GetTime();
         const size_t heard = audio.played().size();
+        fake.random.PushInt(2);  // the praise
         Controller().PlayCongrats();
         Frames(1);
         EXPECT_TRUE(Shown("CongratsCanvas"));
@@ -80,10 +81,7 @@ TEST_F(ActivityTest, TheCongratulationSequenceRunsOnceWithFireworksPraiseAndLeav
         Controller().PlayCongrats();  // a second sequence only shows the overlay
         Seconds(0.2);
         EXPECT_TRUE(BurstShowing());
-        ASSERT_EQ(PlayedSince(heard).size(), 1u);
-        EXPECT_NE(
-            std::find(clips::kCongrats.begin(), clips::kCongrats.end(), PlayedSince(heard)[0]),
-            clips::kCongrats.end());
+        EXPECT_EQ(PlayedSince(heard), std::vector<std::string>{std::string(clips::kCongrats[2])});
         Seconds(1.8);
         EXPECT_EQ(ScreenName(), c.screen);
         Seconds(0.2);

@@ -13,15 +13,18 @@
 namespace wr {
 namespace {
 
-// The fake draws every random number at its lower bound: the first fish comes in at the right
-// side (it swims left), later ones at the left side, all at y -200; the shark starts near
-// (-640, -300).
+// Every draw not queued answers its lower bound, as each test here asks before the screen opens:
+// the first fish comes in at the right side (it swims left), later ones at the left side, all at
+// y -200; the shark starts near (-640, -300).
 struct FlashCardsTest : ActivityFixture {
     FlashCardsTest() {
         RegisterActivityScreens(registry);
         registry.Add("FlashCardQuiz", [](Screen&) {});
     }
-    void SetUp() override { Open("FlashCards"); }
+    void SetUp() override {
+        fake.random.AnswerUnscriptedWithLowerBound();
+        Open("FlashCards");
+    }
     Object& Shark() { return *engine.Find("Shark"); }
     Object* Fish() { return engine.Find("GreenFish"); }
     // Runs frames until a fish swims and its first moments are past.

@@ -109,6 +109,7 @@ TEST(NecklaceLayout, EveryPearlAreaLiesInOpenWaterApartFromTheOthers) {
 }
 
 TEST_F(MermaidTest, TheNecklaceShowsTheWordAndThePearlsDealItsCharactersWithLowercaseFillers) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         int32_t word;
         const char* screen;
@@ -138,6 +139,7 @@ TEST_F(MermaidTest, TheNecklaceShowsTheWordAndThePearlsDealItsCharactersWithLowe
 }
 
 TEST_F(MermaidTest, TheLettersAreShuffledOntoTheLoosePearls) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     for (int filler : {25, 11, 0}) fake.random.PushInt(filler);  // z, l, a
     QueueDeal<std::string>({"I", "z", "l", "a"}, {"l", "a", "I", "z"});
     OpenFirstWord(15);  // "I"
@@ -147,6 +149,7 @@ TEST_F(MermaidTest, TheLettersAreShuffledOntoTheLoosePearls) {
 }
 
 TEST_F(MermaidTest, APearlFillsOnlyAFreePlaceWithExactlyItsCharacter) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     fake.random.PushInt(8);  // a filler "i", which does not fill the "I" of another word
     OpenFirstWord(59);       // "will"
     Object& first = LoosePearl("l");
@@ -176,6 +179,7 @@ TEST_F(MermaidTest, APearlFillsOnlyAFreePlaceWithExactlyItsCharacter) {
 }
 
 TEST_F(MermaidTest, AnUppercasePlaceTakesOnlyTheUppercasePearl) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     fake.random.PushInt(8);  // a filler "i"
     OpenFirstWord(15);       // "I"
     Object& lower = LoosePearl("i");
@@ -186,6 +190,7 @@ TEST_F(MermaidTest, AnUppercasePlaceTakesOnlyTheUppercasePearl) {
 }
 
 TEST_F(MermaidTest, AHeldPearlStaysInTheFingerAndIsJudgedWhereItIsLetGo) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenFirstWord(214);  // "don't"
     Object& d = LoosePearl("d");
     Object& o = LoosePearl("o");
@@ -260,6 +265,7 @@ TEST_F(MermaidTest, ThePointingHandDrawsTheFirstLettersPearlOntoItsPlace) {
 }
 
 TEST_F(MermaidTest, FiveWordsPayFourCoinsEachWordOnItsOwnScreenThenTheActivityEnds) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     gm.CurrentWord = {15, 59, 214, 0, 16};  // I, will, don't, a, on
     OpenFirstWord(15);
     const int coins = gm.GetCoins();
@@ -289,6 +295,7 @@ TEST_F(MermaidTest, FiveWordsPayFourCoinsEachWordOnItsOwnScreenThenTheActivityEn
 }
 
 TEST_F(MermaidTest, ANextWordWithoutAScreenLeadsToTheQuiz) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     gm.CurrentWord = {15, 0, 0, 0, 0};
     gm.wl.SightWords[0] = "abcdefghij";  // ten characters: no necklace that long
     OpenFirstWord(15);
@@ -299,6 +306,7 @@ TEST_F(MermaidTest, ANextWordWithoutAScreenLeadsToTheQuiz) {
 }
 
 TEST_F(MermaidTest, TheHelpButtonsWaitWhileTheDirectionsTheWordOrTheSpellingAreSpoken) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenFirstWord(313);  // "Santa Claus"
     Tap("ReplayAudio");
     Seconds(3.1);

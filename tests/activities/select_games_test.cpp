@@ -36,6 +36,7 @@ TEST_F(SelectGamesTest, TheFirstSelectionChoosesTheFiveWordsOneFrameAfterItOpens
 }
 
 TEST_F(SelectGamesTest, EachGameButtonSaysItsGameStopsTheTimerAndLoadsItsScreen) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         const char* screen;
         const char* button;
@@ -73,6 +74,7 @@ TEST_F(SelectGamesTest, EachGameButtonSaysItsGameStopsTheTimerAndLoadsItsScreen)
 }
 
 TEST_F(SelectGamesTest, TheMermaidOpensTheScreenForTheLengthOfTheFirstWord) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     const std::pair<int32_t, const char*> cases[] = {
         {0, "Mermaid1"},     // "a"
         {311, "Mermaid9"},   // "Christmas"

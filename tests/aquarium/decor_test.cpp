@@ -102,6 +102,7 @@ TEST_F(DecorTest, DecorationsWithNoFinishedFormStayBuildSitesButShowWhatTheyAre)
 }
 
 TEST_F(DecorTest, TheSparkleOfANewDecorationLeavesItToTheFinger) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(1, 100);
     Open("Aquarium");
     Tap("OpenShop");
@@ -142,6 +143,7 @@ TEST_F(DecorTest, ADecorationDraggedPastTheSandStaysInTheTank) {
 }
 
 TEST_F(DecorTest, ATapOnAnEggOrBuildSiteStillWaitingSaysItIsNotReady) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     auto drag = [&](Object& o) {
         const Vec3 p = o.position();
         engine.input().PointerDown(-1, {p.x + 960, p.y + 540});
@@ -228,6 +230,7 @@ TEST_F(DecorTest, AChestWhosePaymentFailsUsesUpNoTurn) {
 }
 
 TEST_F(DecorTest, FoodOnAFishThatIsNotHungryStaysAndCanBeDraggedAgain) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(33, 0, {Record("RareFish", "Crab", 400, 360)});
     Open("Aquarium");
     Object& crab = *InTank("SmallFish").at(0);

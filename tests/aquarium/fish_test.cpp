@@ -17,6 +17,7 @@ struct FishTest : AquariumFixture {
 };
 
 TEST_F(FishTest, AStretchOfStraightStepsThenHalfACycleOfBobbingThenANewStretch) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
     fish.upDownRange = 200;
     fish.randStraight = 120;
@@ -41,6 +42,7 @@ TEST_F(FishTest, AStretchOfStraightStepsThenHalfACycleOfBobbingThenANewStretch) 
 }
 
 TEST_F(FishTest, ABobStepAtTheStartOfACycleDrawsANewRiseAndStaysLevel) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
     fish.upDownRange = 10;
     fish.randStraight = 0;
@@ -57,6 +59,7 @@ TEST_F(FishTest, ABobStepAtTheStartOfACycleDrawsANewRiseAndStaysLevel) {
 }
 
 TEST_F(FishTest, EggsAndFishWithNoRangeStayWhereTheyAre) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& egg = Only(Record("RareFish", "Crab Egg"));
     const Vec3 at = egg.object().localPosition;
     Seconds(2);
@@ -67,6 +70,7 @@ TEST_F(FishTest, EggsAndFishWithNoRangeStayWhereTheyAre) {
 }
 
 TEST_F(FishTest, DirectionsTurnTheFishAndOnlyATurnBackCounterTurnsTheLabels) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
     Object& o = fish.object();
     Object& label = *Part(o, "countDownText");
@@ -91,6 +95,7 @@ TEST_F(FishTest, DirectionsTurnTheFishAndOnlyATurnBackCounterTurnsTheLabels) {
 }
 
 TEST_F(FishTest, TheTopAndBottomOfTheTankPushTheFishBack) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
     Object& top = *Part(*Aquarium::a->AddFishParent, "TopOfTank");
     const float y = fish.object().localPosition.y;
@@ -101,6 +106,7 @@ TEST_F(FishTest, TheTopAndBottomOfTheTankPushTheFishBack) {
 }
 
 TEST_F(FishTest, PressingAFinishedEggHatchesItsSpecies) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         std::string_view cls, egg, grown, picture;
         float scale;
@@ -134,6 +140,7 @@ TEST_F(FishTest, PressingAFinishedEggHatchesItsSpecies) {
 }
 
 TEST_F(FishTest, PressingAFishThatIsNoFinishedEggOnlyHoldsIt) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("LegendaryFish", "Dolphin Egg"));
     TapObject(fish.object());
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Dolphin Egg"});
@@ -141,6 +148,7 @@ TEST_F(FishTest, PressingAFishThatIsNoFinishedEggOnlyHoldsIt) {
 }
 
 TEST_F(FishTest, AHungryFishEatsFoodAndTheLastOneFedRestartsTheHungerClock) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(
         33, 0,
         {Record("LegendaryFish", "Dolphin", 2000, 1080), Record("CommonFish", "Green Fish", 100)},
@@ -171,6 +179,7 @@ TEST_F(FishTest, AHungryFishEatsFoodAndTheLastOneFedRestartsTheHungerClock) {
 }
 
 TEST_F(FishTest, FoodMadeByTheShakerIsEatenWhenItTouchesAHungryFish) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("RareFish", "Turtle", 400, 360), 10);
     fish.upDownRange = 0;  // keep it still where the food is dropped
     Tap("InstantiateFishFood");
@@ -190,6 +199,7 @@ TEST_F(FishTest, FoodMadeByTheShakerIsEatenWhenItTouchesAHungryFish) {
 }
 
 TEST_F(FishTest, AFishLetGoOutsideTheTankIsPutBackAtItsEdge) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
     fish.upDownRange = 0;
     Object& o = fish.object();
@@ -211,6 +221,7 @@ TEST_F(FishTest, AFishLetGoOutsideTheTankIsPutBackAtItsEdge) {
 }
 
 TEST_F(FishTest, AGreenFishEggCountsDownAndIsDoneWithLessThanAMinuteLeft) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     fake.clock.SetNow(DateTime::FromCivil(2026, 1, 5, 10, 0, 0));
     Player(11, 200);
     Open("Aquarium");
@@ -235,6 +246,7 @@ TEST_F(FishTest, AGreenFishEggCountsDownAndIsDoneWithLessThanAMinuteLeft) {
 }
 
 TEST_F(FishTest, WhatAFishShowsByItsName) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         std::string_view name;
         double minutesSinceFed;
@@ -259,6 +271,7 @@ TEST_F(FishTest, WhatAFishShowsByItsName) {
 }
 
 TEST_F(FishTest, TransferRewardCopiesOnlyFishRecords) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
     const std::string before = fish.rewardFish().Reward::GetName();
     fish.TransferReward(SwimmingDecor("Decor Submarine", 1, 1));

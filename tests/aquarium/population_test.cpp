@@ -18,6 +18,7 @@ TEST_F(PopulationTest, AnEmptyTankForAPlayerWithNoRecords) {
 }
 
 TEST_F(PopulationTest, EveryKindOfRecordIsCountedAndPlacedByItsClassAndName) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(33, 0,
            {Record("CommonFish", "Green Fish"), Record("CommonFish", "Orange Jellyfish Egg"),
             Record("PopularFish", "Starfish"), Record("RareFish", "Crab Egg Done"),
@@ -75,6 +76,7 @@ TEST_F(PopulationTest, EveryKindOfRecordIsCountedAndPlacedByItsClassAndName) {
 }
 
 TEST_F(PopulationTest, EggsLieStillNearTheBottomWithTheBuildTimeBubble) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(0, 0, {Record("RareFish", "Crab Egg Done"), Record("CommonFish", "Green Fish Egg")});
     fake.random.PushInt(1799);  // the crab's set-up draws first...
     for (int draw : {0, 100, 1}) fake.random.PushInt(draw);
@@ -97,6 +99,7 @@ TEST_F(PopulationTest, EggsLieStillNearTheBottomWithTheBuildTimeBubble) {
 }
 
 TEST_F(PopulationTest, GrownFishGetTheirSpeciesPictureSizeAndSwimming) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(0, 0,
            {Record("CommonFish", "Green Fish"), Record("CommonFish", "Orange Jellyfish"),
             Record("PopularFish", "Starfish"), Record("UltraRareFish", "Seahorse"),
@@ -128,6 +131,7 @@ TEST_F(PopulationTest, GrownFishGetTheirSpeciesPictureSizeAndSwimming) {
 }
 
 TEST_F(PopulationTest, GrownFishAreHungryFromTenMinutesAfterTheLastFeeding) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         double minutesSinceFed;
         std::vector<std::string> names;
@@ -175,6 +179,7 @@ TEST_F(PopulationTest, GemsMayShowAnotherPictureAtTheNextOpening) {
 }
 
 TEST_F(PopulationTest, EggsAndNewDecorationsStandApartSoTheirLabelsDoNotOverlap) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(33, 100,
            {Record("CommonFish", "Green Fish Egg"), Record("RareFish", "Crab Egg Done"),
             Record("CommonFish", "Green Fish Egg"),
@@ -202,6 +207,7 @@ TEST_F(PopulationTest, EggsAndNewDecorationsStandApartSoTheirLabelsDoNotOverlap)
 }
 
 TEST_F(PopulationTest, RecordsBeyondTheShopsLimitsAreKeptButNotPlacedAndTheOpeningSavesOnce) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     const struct {
         std::string_view fish;
         double minutesAgo;

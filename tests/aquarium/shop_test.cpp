@@ -63,6 +63,7 @@ TEST_F(ShopTest, APassedListAfterAGapOrAListInReviewDoesNotCount) {
 }
 
 TEST_F(ShopTest, EachEntryShowsWhyItCannotBeBought) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         int passed;
         int32_t coins;
@@ -110,6 +111,7 @@ TEST_F(ShopTest, WithEveryListPassedOnlyCoinsAndCountsLockAnEntry) {
 }
 
 TEST_F(ShopTest, CostLabelsShowThePricesAndStayAfterAPurchase) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenWith(1, 100);
     for (const ShopEntry& e : ShopEntries())
         EXPECT_EQ(TextOf(e.CostName()), std::to_string(e.price.value)) << e.operation;
@@ -173,6 +175,7 @@ TEST_F(ShopTest, DecorationsBoughtInARowStayInTheDrawnRangeWithTheirLabelsApart)
 }
 
 TEST_F(ShopTest, CoinsEqualToThePriceBuyAndLeaveNothing) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenWith(0, 30);
     Buy("BuyCommonFish");
     EXPECT_EQ(gm.GetCoins(), 0);
@@ -183,6 +186,7 @@ TEST_F(ShopTest, CoinsEqualToThePriceBuyAndLeaveNothing) {
 }
 
 TEST_F(ShopTest, ARandomFishStoresItsSpeciesValuesAndTheDrawPicksTheSpecies) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         std::string_view entry;
         int draw;
@@ -220,6 +224,7 @@ TEST_F(ShopTest, ARandomFishStoresItsSpeciesValuesAndTheDrawPicksTheSpecies) {
 }
 
 TEST_F(ShopTest, EveryNamedSpeciesIsBoughtAsItsEgg) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     for (const ShopEntry& e : ShopEntries()) {
         if (e.family != Family::Species) continue;
         OpenWith(33, 5000);
@@ -238,6 +243,7 @@ TEST_F(ShopTest, EveryNamedSpeciesIsBoughtAsItsEgg) {
 }
 
 TEST_F(ShopTest, TheNamedCommonFishShareTheRandomEntrysRoom) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenWith(13, 5000, Fish(11));
     Buy("BuyGreenFish");
     EXPECT_EQ(aquarium().Count("numCommonFish"), 12);
@@ -264,6 +270,7 @@ TEST_F(ShopTest, FoodStopsAtFortyPortionsAVisit) {
 }
 
 TEST_F(ShopTest, APurchaseIsOneSaveThatHoldsBothTheCoinsAndTheRecord) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     // A game killed between two saves of one purchase, or a disk with room for only one, would
     // keep the coins taken and lose what they bought.
     const struct {
@@ -282,6 +289,7 @@ TEST_F(ShopTest, APurchaseIsOneSaveThatHoldsBothTheCoinsAndTheRecord) {
 }
 
 TEST_F(ShopTest, ADecorationThatCannotBePlacedIsLoggedAndStillSavedAndShown) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenWith(1, 100);
     aquarium().decorPrefabPlaceholder = [](Object&) { throw std::runtime_error("no template"); };
     Buy("BuyValentineBear");
@@ -376,6 +384,7 @@ TEST_F(ShopTest, TheTankSaysWhatToDoOnArrivalAndAgainOnRepeat) {
 }
 
 TEST_F(ShopTest, ShopButtonsBuyWhatTheySayAndANewFishClosesTheShop) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenWith(1, 100);
     Tap("OpenShop");
     Tap("BuyFishFood");  // food: the shop stays open for more

@@ -106,6 +106,26 @@ TEST_F(EngineTest, AFrameAfterALongPauseMovesNoFurtherThanAShortOneButWaitsRunOu
     EXPECT_TRUE(fish.Get<Mover>()->waited);
 }
 
+TEST(HarnessTest, ADrawThatTheTestDidNotQueueFailsTheFrameEvenWhereTheEngineCaughtIt) {
+    struct Drawer : Behaviour {
+        int drawn = -1;
+        void Update() override { drawn = random().Range(0, 3); }
+    };
+    Harness h(
+        [](ScreenRegistry& r) { r.Add("A", [](Screen& s) { s.Create("D").Add<Drawer>(); }); });
+    h.QueueRandom(2);
+    h.Open("A");
+    EXPECT_EQ(h.Find("D")->Get<Drawer>()->drawn, 2);
+    try {
+        h.Frames(1);
+        ADD_FAILURE() << "an unqueued draw went on";
+    } catch (const DriverError& e) {
+        EXPECT_STREQ(e.what(), "random: no scripted whole number left for [0, 3)");
+    }
+    EXPECT_TRUE(h.log.Contains(
+        "A controller on D ended with an error: no scripted whole number left for [0, 3)"));
+}
+
 struct PressProbe : Behaviour {
     std::vector<std::string> events;
     void OnPointerDown(const PointerEvent&) override { events.push_back("down"); }

@@ -26,8 +26,7 @@ inline bool InTheGames(std::string_view screen) {
 }
 
 // The whole game on a headless engine, every screen registered, with real random draws from a
-// seed: the scripted fake of the other tests answers every draw with its lower bound, and a draw
-// repeated until it differs never ends there, while it does for a child.
+// seed, where the other tests script theirs: a child meets draws that no test thought to queue.
 struct FaultFixture : ::testing::Test {
     using Json = nlohmann::ordered_json;
 

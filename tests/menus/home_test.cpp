@@ -105,13 +105,13 @@ TEST_F(HomeTest, RateUsOnAPhoneOpensTheStorePageOnlyPastTheParentalGate) {
         fake.system.platform = device;
         fake.system.opened.clear();
         Open("Home");
+        fake.random.PushInt(47);  // the gate's number
         Tap("RateUsButtons");
         EXPECT_TRUE(fake.log.Contains("Rate Us"));
         ASSERT_TRUE(Shown("ParentalGate"));
         EXPECT_TRUE(fake.system.opened.empty());
-        const int answer = engine.Find("ParentalGate")->Get<ParentalGate>()->answer();
-        Tap("ParentalGateKey" + std::to_string(answer / 10));
-        Tap("ParentalGateKey" + std::to_string(answer % 10));
+        Tap("ParentalGateKey4");
+        Tap("ParentalGateKey7");
         EXPECT_EQ(fake.system.opened, std::vector<std::string>{std::string(url)});
     }
 }

@@ -32,6 +32,7 @@ class WordListsTest : public PortalFixture {
 TEST_F(WordListsTest, OpensOnListOneOfTheCurrentPlayer) {
     Player(1).SetName("Mia");
     Player(1).playerCoins = 35;
+    h.QueueRandom(47);  // the number its gate asks for
     h.Open("ParentPortalWordLists");
     EXPECT_EQ(Text("playerNameText"), "Mia");
     EXPECT_EQ(Text("coinsText"), "35 coins");
@@ -248,17 +249,21 @@ TEST_F(WordListsTest, ExportGoesToTheDataFolderWhereThereIsNoDocumentsFolder) {
 
 class PortalGateTest : public PortalFixture {
   protected:
+    // Opens a portal screen behind its gate, which asks for the number 47.
+    void OpenGated(std::string_view screen) {
+        h.QueueRandom(47);
+        h.Open(screen);
+        h.Frames(1);
+    }
     void PassGate() {
-        const int answer = h.Find("ParentalGate")->Get<ParentalGate>()->answer();
-        h.Tap("ParentalGateKey" + std::to_string(answer / 10));
-        h.Tap("ParentalGateKey" + std::to_string(answer % 10));
+        h.Tap("ParentalGateKey4");
+        h.Tap("ParentalGateKey7");
     }
     bool Usable() { return h.Find("MainCanvas")->Get<CanvasGroup>()->interactable; }
 };
 
 TEST_F(PortalGateTest, WordListsOpenOnlyForAGrownUp) {
-    h.Open("ParentPortalWordLists");
-    h.Frames(1);
+    OpenGated("ParentPortalWordLists");
     EXPECT_TRUE(h.Find("ParentalGate")->Get<CanvasGroup>()->interactable);
     EXPECT_FALSE(Usable());
     const Vec3 next = h.Find("NextOne")->position();
@@ -280,8 +285,7 @@ TEST_F(PortalGateTest, TheRedXAndBackLeaveTheGateForTheSamePlace) {
                  {"ParentPortalSelectUser", false, "Home"},
                  {"ParentPortalSelectUser", true, "Home"}};
     for (const auto& c : cases) {
-        h.Open(c.screen);
-        h.Frames(1);
+        OpenGated(c.screen);
         if (c.byBack)
             h.Back();
         else
@@ -292,11 +296,10 @@ TEST_F(PortalGateTest, TheRedXAndBackLeaveTheGateForTheSamePlace) {
 }
 
 TEST_F(PortalGateTest, AWrongAnswerDoesNotOpenThePortal) {
-    h.Open("ParentPortalWordLists");
-    h.Frames(1);
-    const int wrong = h.Find("ParentalGate")->Get<ParentalGate>()->answer() == 99 ? 98 : 99;
-    h.Tap("ParentalGateKey" + std::to_string(wrong / 10));
-    h.Tap("ParentalGateKey" + std::to_string(wrong % 10));
+    OpenGated("ParentPortalWordLists");
+    h.QueueRandom(38);  // the number asked next
+    h.Tap("ParentalGateKey9");
+    h.Tap("ParentalGateKey9");
     EXPECT_FALSE(Usable());
     EXPECT_TRUE(h.Find("ParentalGate")->Get<CanvasGroup>()->interactable);  // tried again
     EXPECT_EQ(h.engine().screenName(), "ParentPortalWordLists");
@@ -304,8 +307,7 @@ TEST_F(PortalGateTest, AWrongAnswerDoesNotOpenThePortal) {
 
 TEST_F(PortalGateTest, OneGateForTheChooserAndTheWordListsButNotForLater) {
     Player(2).SetName("Leo");
-    h.Open("ParentPortalSelectUser");
-    h.Frames(1);
+    OpenGated("ParentPortalSelectUser");
     PassGate();
     EXPECT_EQ(Text("player2Text"), "Leo");
     h.Tap("CheckMemorySlot2");
@@ -317,14 +319,12 @@ TEST_F(PortalGateTest, OneGateForTheChooserAndTheWordListsButNotForLater) {
     // Back at the player's home, the way in through its parent button asks again.
     h.Tap("LoadPlayerHome");
     h.Frames(2);
-    h.Open("ParentPortalWordLists");
-    h.Frames(1);
+    OpenGated("ParentPortalWordLists");
     EXPECT_FALSE(Usable());
 }
 
 TEST_F(PortalGateTest, ChooserNamesAFreeSlotThenOpensItsWordLists) {
-    h.Open("ParentPortalSelectUser");
-    h.Frames(1);
+    OpenGated("ParentPortalSelectUser");
     PassGate();
     EXPECT_EQ(Text("player3Text"), "Empty");
     h.Tap("CheckMemorySlot3");
@@ -342,8 +342,7 @@ TEST_F(PortalGateTest, ChooserNamesAFreeSlotThenOpensItsWordLists) {
 
 TEST_F(PortalGateTest, RenamingANamedPlayerGoesThroughTheNamingScreenToo) {
     Player(1).SetName("Mia");
-    h.Open("ParentPortalSelectUser");
-    h.Frames(1);
+    OpenGated("ParentPortalSelectUser");
     PassGate();
     h.Tap("EditName1");
     h.Frames(1);

@@ -56,23 +56,26 @@ TEST_F(ParentalGateTest, TheNumberInWordsOnTheKeypadLetsAnAdultThrough) {
 }
 
 TEST_F(ParentalGateTest, ThreeWrongAnswersCloseTheGateWithoutPassing) {
+    for (int next : {38, 90}) fake.random.PushInt(next);  // asked after the first two slips
     for (int i = 0; i < ParentalGate::kTries; ++i) {
         ASSERT_TRUE(gate->IsOpen()) << "try " << i + 1;
-        Enter(gate->answer() == 99 ? 98 : gate->answer() + 1);
+        Enter(gate->answer() + 1);
     }
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_EQ(passed, 0);
 
-    gate->Open([this] { ++passed; });  // a new opening starts the count again
+    for (int next : {21, 55}) fake.random.PushInt(next);  // the question and the next
+    gate->Open([this] { ++passed; });                     // a new opening starts the count again
     Frames(1);
     EXPECT_EQ(TextOf("Message"), "");
-    Enter(gate->answer() == 21 ? 22 : gate->answer() - 1);
+    Enter(22);
     EXPECT_TRUE(gate->IsOpen());
 }
 
 TEST_F(ParentalGateTest, TheRedXAndBackBothCloseTheGate) {
     Press("Close");
     EXPECT_FALSE(gate->IsOpen());
+    fake.random.PushInt(60);
     gate->Open([this] { ++passed; });
     Frames(1);
     EXPECT_TRUE(ParentalGate::IsOpenOn(engine.screen()));

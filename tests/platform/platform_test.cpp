@@ -263,38 +263,53 @@ TEST(Random, WholeNumbersStayBelowTheUpperBoundAndRealsWithinBothEnds) {
 
     ScriptedRandom scripted;
     scripted.PushInt(5);
-    scripted.PushReal(9.f);
+    scripted.PushReal(2.f);
     EXPECT_EQ(scripted.Range(0, 10), 5);
-    EXPECT_EQ(scripted.Range(0.f, 2.f), 2.f);  // kept within the range asked for
+    EXPECT_EQ(scripted.Range(0.f, 2.f), 2.f);  // both ends included
     EXPECT_EQ(scripted.Range(4, 4), 4);        // an empty range draws nothing
+    EXPECT_EQ(scripted.Range(1.f, 1.f), 1.f);
+    EXPECT_EQ(scripted.fault(), "");
 }
 
-TEST(ScriptedRandom, AWholeNumberNotScriptedOrOutsideTheRangeFailsWithTheRangeAsked) {
+TEST(ScriptedRandom, ADrawNotScriptedOrOutsideTheRangeFailsWithTheRangeAsked) {
     const struct {
-        std::vector<int> queued;
+        std::vector<int> ints;
+        std::vector<float> reals;
+        bool real;  // the draw asks for a real number in [lo, hi]
         int lo, hi;
         std::string failure;
     } cases[] = {
-        {{}, 2, 10, "no scripted whole number left for [2, 10)"},
-        {{10}, 0, 10, "scripted 10 outside [0, 10)"},
-        {{-1}, 0, 10, "scripted -1 outside [0, 10)"},
+        {{}, {}, false, 2, 10, "no scripted whole number left for [2, 10)"},
+        {{10}, {}, false, 0, 10, "scripted 10 outside [0, 10)"},
+        {{-1}, {}, false, 0, 10, "scripted -1 outside [0, 10)"},
+        {{4}, {}, true, 0, 10, "no scripted real number left for [0, 10]"},
+        {{}, {10.5f}, true, 0, 10, "scripted 10.5 outside [0, 10]"},
+        {{}, {-0.5f}, true, 0, 10, "scripted -0.5 outside [0, 10]"},
     };
     for (const auto& c : cases) {
         ScriptedRandom scripted;
-        for (int v : c.queued) scripted.PushInt(v);
+        for (int v : c.ints) scripted.PushInt(v);
+        for (float v : c.reals) scripted.PushReal(v);
         try {
-            scripted.Range(c.lo, c.hi);
+            if (c.real)
+                scripted.Range(float(c.lo), float(c.hi));
+            else
+                scripted.Range(c.lo, c.hi);
             ADD_FAILURE() << c.failure;
         } catch (const std::out_of_range& e) {
             EXPECT_EQ(e.what(), c.failure);
         }
+        EXPECT_EQ(scripted.fault(), c.failure);  // kept for a caller whose error was caught
     }
 }
 
-TEST(ScriptedRandom, TheLowerBoundForUnscriptedDrawsStillEndsADrawRepeatedUntilItDiffers) {
+TEST(ScriptedRandom, TheLowerBoundForUnscriptedDrawsIsAskedForAndStillEndsARepeatedDraw) {
     ScriptedRandom scripted;
-    scripted.lowerBoundWhenEmpty = true;
+    scripted.AnswerUnscriptedWithLowerBound();
+    scripted.PushInt(1);
+    EXPECT_EQ(scripted.Range(0, 2), 1);  // a scripted draw comes first
     EXPECT_EQ(scripted.Range(0, 2), 0);
+    EXPECT_EQ(scripted.Range(0.25f, 0.5f), 0.25f);
     EXPECT_EQ(scripted.Range(3, 9), 3);  // another range starts the count again
     int draws = 1;
     try {

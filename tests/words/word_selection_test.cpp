@@ -20,12 +20,11 @@ namespace {
 using Ranges = std::vector<std::pair<int, int>>;
 using Words = std::vector<int32_t>;
 
-// Notes every whole-number range asked for and answers from the script. An unscripted draw is a
-// fault of the test: answering with the lower bound could make the draw repeat forever.
+// Notes every whole-number range asked for and answers from the script, which fails an unscripted
+// draw.
 class RecordingRandom final : public Random {
   public:
     int Range(int lo, int hi) override {
-        if (script.IntsLeft() == 0) throw std::logic_error("unscripted draw");
         ranges.emplace_back(lo, hi);
         return script.Range(lo, hi);
     }
