@@ -102,10 +102,10 @@ TEST_F(DecorTest, DecorationsWithNoFinishedFormStayBuildSitesButShowWhatTheyAre)
 }
 
 TEST_F(DecorTest, TheSparkleOfANewDecorationLeavesItToTheFinger) {
-    fake.random.AnswerUnscriptedWithLowerBound();
     Player(1, 100);
     Open("Aquarium");
     Tap("OpenShop");
+    for (int draw : {1000, -250}) fake.random.PushInt(draw);  // the bear's place
     Tap("BuyValentineBear");
     Object& bear = *InTank("Decor").at(0);
     const Vec3 at = engine.camera().WorldToScreen(bear.position());

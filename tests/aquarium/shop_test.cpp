@@ -111,12 +111,12 @@ TEST_F(ShopTest, WithEveryListPassedOnlyCoinsAndCountsLockAnEntry) {
 }
 
 TEST_F(ShopTest, CostLabelsShowThePricesAndStayAfterAPurchase) {
-    fake.random.AnswerUnscriptedWithLowerBound();
     OpenWith(1, 100);
     for (const ShopEntry& e : ShopEntries())
         EXPECT_EQ(TextOf(e.CostName()), std::to_string(e.price.value)) << e.operation;
     EXPECT_EQ(TextOf("CommonFishCost"), "30");
     EXPECT_EQ(TextOf("DecorPirateShipCost"), "500");
+    for (int draw : {1000, -250}) fake.random.PushInt(draw);  // the bear's place
     Buy("BuyValentineBear");
     EXPECT_EQ(TextOf("ValentineBearCost"), "40");
     EXPECT_EQ(Info("BuyValentineBear"), "Already Own");
@@ -289,9 +289,9 @@ TEST_F(ShopTest, APurchaseIsOneSaveThatHoldsBothTheCoinsAndTheRecord) {
 }
 
 TEST_F(ShopTest, ADecorationThatCannotBePlacedIsLoggedAndStillSavedAndShown) {
-    fake.random.AnswerUnscriptedWithLowerBound();
     OpenWith(1, 100);
     aquarium().decorPrefabPlaceholder = [](Object&) { throw std::runtime_error("no template"); };
+    for (int draw : {1000, -250}) fake.random.PushInt(draw);  // the bear's place
     Buy("BuyValentineBear");
     EXPECT_TRUE(fake.log.Contains("no template"));
     EXPECT_EQ(Stored(1)->GetCoins(), 60);
