@@ -312,6 +312,7 @@ TEST_F(ShopTest, ALockedEntrySaysWhyWhenTapped) {
 }
 
 TEST_F(ShopTest, TheSavingsJarFillsTowardTheCheapestThingTheCoinsCannotBuyYet) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         int passed;
         int32_t coins;
@@ -343,6 +344,7 @@ TEST_F(ShopTest, TheJarAndBothCoinCountsFollowAPurchase) {
     OpenWith(1, 100);
     Tap("OpenShop");
     EXPECT_EQ(TextOf("ShopCoins"), "100");
+    for (int draw : {1000, -250}) fake.random.PushInt(draw);  // the bear's place
     Tap("BuyValentineBear");
     Frames(1);
     EXPECT_EQ(TextOf("ShopCoins"), "60");
@@ -350,12 +352,14 @@ TEST_F(ShopTest, TheJarAndBothCoinCountsFollowAPurchase) {
     // The chest (60) is within reach now, the fish too: nothing left to save for.
     EXPECT_EQ(aquarium().savingsJar.jar->localScale.x, 0);
     Tap("OpenShop");
+    for (int draw : {600, -250}) fake.random.PushInt(draw);  // the chest's place
     Tap("BuyDailyTreasure");
     Frames(1);
     EXPECT_EQ(TextOf("SavingsJarText"), "30 more coins for a fish");
 }
 
 TEST_F(ShopTest, TheTankSaysWhatToDoOnArrivalAndAgainOnRepeat) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         double minutesSinceFed;
         std::string first;

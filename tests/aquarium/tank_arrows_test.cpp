@@ -12,6 +12,7 @@ struct TankArrowsTest : AquariumFixture {
 };
 
 TEST_F(TankArrowsTest, AnArrowLeadsToWhatWaitsOutOfSightOnItsSide) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     struct Case {
         std::string_view cls, name;
         double minutesSinceFed;
@@ -42,6 +43,7 @@ TEST_F(TankArrowsTest, AnArrowLeadsToWhatWaitsOutOfSightOnItsSide) {
 }
 
 TEST_F(TankArrowsTest, ATapOnTheArrowScrollsUntilWhatWaitsIsInSight) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     Player(0, 0, {Record("CommonFish", "Green Fish Egg Done", 0, 0)});
     Open("Aquarium");
     Object& egg = *InTank("SmallFish").at(0);
