@@ -57,12 +57,12 @@ struct QuizFixture : ActivityFixture {
             TapChest(Quiz().randomCard1);
             Seconds(0.4);
         }
-        fake.random.PushInt(0);  // the praise
+        // The tenth first-try answer, or the 21st question, ends the quiz.
+        const bool last = (kind == 'C' && Quiz().numCorrect == 9) || Quiz().count == 20;
+        fake.random.PushInt(0);            // the praise
+        if (last) fake.random.PushInt(0);  // and that of the congratulation sequence
         TapChest(Quiz().correctCard);
-        if (Shown("CongratsCanvas"))
-            fake.random.PushInt(0);  // the praise of the congratulation sequence
-        else
-            QueueQuestion(Quiz().count);  // asked 1.5 s later
+        if (!last) QueueQuestion(Quiz().count);  // asked 1.5 s later
         Seconds(1.6);
     }
     int Status(int place) { return gm.GetPlayerWordStatus(gm.CurrentWord[place]); }

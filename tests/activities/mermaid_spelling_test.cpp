@@ -229,6 +229,7 @@ TEST_F(MermaidTest, AHeldPearlStaysInTheFingerAndIsJudgedWhereItIsLetGo) {
 // A pearl is taken only by a press on its round picture, and whatever the finger does, it rests
 // wholly on the screen.
 TEST_F(MermaidTest, APearlIsPickedUpOnlyWhereItIsRoundAndRestsWhollyOnTheScreen) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenFirstWord(214);  // "don't"
     Object& d = LoosePearl("d");
     const Vec2 corner = At(d) + Vec2{60, 60};  // inside its square, outside the pearl
@@ -252,6 +253,7 @@ TEST_F(MermaidTest, APearlIsPickedUpOnlyWhereItIsRoundAndRestsWhollyOnTheScreen)
 }
 
 TEST_F(MermaidTest, ThePointingHandDrawsTheFirstLettersPearlOntoItsPlace) {
+    fake.random.AnswerUnscriptedWithLowerBound();
     OpenFirstWord(214);  // "don't"
     Frames(1);
     const Object* hand = engine.Find("PointingHand");
