@@ -125,6 +125,8 @@ class Tab {
     await this.onScreen('Home', 15);
     await this.touch('PlayButton');
     await this.onScreen('SelectAUser');
+    // The slots' names are filled in as the screen starts, which may be a frame after it shows.
+    await this.until(`${textIn(`player${slot}Text`)} === '${name}'`, 3).catch(() => {});
     check(await this.text(`player${slot}Text`) === name,
       `${this.name}: slot ${slot} holds "${await this.text(`player${slot}Text`)}", not ${name}`);
     await this.touch(`CheckMemorySlot${slot}`);
