@@ -1,5 +1,8 @@
 #include "menus/chest_drawing.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/tween.h"
 
 namespace wr {
@@ -7,13 +10,25 @@ namespace {
 
 // Long still spells between the rocks: a menu that does not move is not drawn again.
 constexpr double kRestSeconds = 15;
+// A rock of kRockSeconds, swinging kRockDegrees either way, in kRockSteps poses: an idle menu is
+// drawn a dozen times a second while the chest rocks, not at the frame rate.
+constexpr double kRockSeconds = 1;
+constexpr float kRockDegrees = 5;
+constexpr int kRockSteps = 12;
 
 Task Rock(Object& chest) {
     for (;;) {
         co_await Wait(kRestSeconds);
-        co_await RotateBy(chest, 5, 0.25);
-        co_await RotateBy(chest, -10, 0.5);
-        co_await RotateBy(chest, 5, 0.25);
+        float angle = 0;
+        for (int step = 1; step <= kRockSteps; ++step) {
+            co_await Wait(kRockSeconds / kRockSteps);
+            const float next =
+                step == kRockSteps
+                    ? 0
+                    : kRockDegrees * std::sin(2 * std::numbers::pi_v<float> * step / kRockSteps);
+            co_await RotateBy(chest, next - angle, 0);
+            angle = next;
+        }
     }
 }
 

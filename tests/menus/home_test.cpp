@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/clips.h"
 #include "menu_fixture.h"
 #include "menus/menu_clips.h"
@@ -33,6 +36,29 @@ TEST_F(HomeTest, FirstStartWritesTheSaveFile) {
     EXPECT_TRUE(fake.dataFolder.Exists("playerInfo.dat"));
     EXPECT_TRUE(engine.Find("chest1")->Get<Animator>()->GetBool("isIdle"));
     EXPECT_TRUE(Played(menu_clips::kWelcome));
+}
+
+// The closed chest rocks now and then; as it is the only thing that moves on an idle menu, the
+// window is drawn again only for its few poses, not at every frame.
+TEST_F(HomeTest, TheIdleChestRocksInAFewPosesAndStandsUprightAgain) {
+    Open("Home");
+    const Object& chest = *engine.Find("chest1");
+    int poses = 0;
+    float last = chest.localAngle, widest = 0;
+    for (double t = 0; t < 17;) {  // as the window's loop runs, waiting while nothing is due
+        const double wait = engine.IdleSeconds();
+        const double step = wait > 0 ? wait : 1.0 / 60;
+        clock.Advance(step);
+        engine.Frame();
+        t += step;
+        if (chest.localAngle != last) ++poses;
+        last = chest.localAngle;
+        widest = std::max(widest, std::abs(last));
+    }
+    EXPECT_GE(poses, 6);
+    EXPECT_LE(poses, 12);
+    EXPECT_NEAR(widest, 5, 0.5);
+    EXPECT_EQ(chest.localAngle, 0);
 }
 
 TEST_F(HomeTest, AnExistingFileIsReadAgainAndSlotOneMadeCurrent) {
