@@ -162,28 +162,29 @@ constexpr char kPlaceholderSvg[] =
     R"(<rect width="256" height="256" rx="24" fill="#FF00FF"/>)"
     R"(<path d="M40 40 L216 216 M216 40 L40 216" stroke="#FFFFFF" stroke-width="24"/></svg>)";
 
-// The smallest power of two, from 16 to 2048, that covers the larger side drawn: a picture is
-// rasterised at most at twice the pixels it covers, and a tween that scales it a few times at
-// most; each size drawn is scaled from that.
+// The smallest power of two, from 16 to kLargestSide, that covers the larger side drawn: a
+// picture is rasterised at most at twice the pixels it covers, and a tween that scales it a few
+// times at most; each size drawn is scaled from that.
+constexpr int kLargestSide = 1024;
 int SideFor(int w, int h) {
     const int want = std::max(w, h);
     int side = 16;
-    while (side < want && side < 2048) side *= 2;
+    while (side < want && side < kLargestSide) side *= 2;
     return side;
 }
 
-// An SVG file (or, with no file, the placeholder) rasterised to fit a square of the given side,
-// keeping its proportions.
-SDL_Surface* LoadSvg(const std::string& file, int side) {
+// An SVG file (or, with no file, the placeholder) rasterised to fit w x h pixels, keeping its
+// proportions.
+SDL_Surface* LoadSvg(const std::string& file, int w, int h) {
     SDL_RWops* rw = file.empty() ? SDL_RWFromConstMem(kPlaceholderSvg, sizeof kPlaceholderSvg - 1)
                                  : SDL_RWFromFile(file.c_str(), "rb");
     if (rw == nullptr) return nullptr;
 // SDL_image before 2.6 draws an SVG at its own size only.
 #if SDL_IMAGE_MAJOR_VERSION > 2 || (SDL_IMAGE_MAJOR_VERSION == 2 && SDL_IMAGE_MINOR_VERSION >= 6)
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, side, side);
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
 #else
     SDL_Surface* surface = IMG_LoadSVG_RW(rw);
-    (void)side;
+    (void)w, (void)h;
 #endif
     SDL_RWclose(rw);
     return surface;
@@ -278,7 +279,7 @@ class Layers {
 SDL_Surface* PaintEmoji(const EmojiPicture& picture, TTF_Font* font, const std::string& underFile) {
     Layers layers;
     if (!underFile.empty()) {
-        SDL_Surface* s = LoadSvg(underFile, kSide);
+        SDL_Surface* s = LoadSvg(underFile, kSide, kSide);
         if (s != nullptr) layers.Lay(s, {0, 0, false, kSide / 2.0f, kSide / 2.0f, kSide});
         SDL_FreeSurface(s);
     }
@@ -375,7 +376,7 @@ SDL_Surface* PictureCatalogue::Master(Picture& picture, int side) {
     if (SDL_Surface** kept = masters_.Find(key)) return *kept;
     SDL_Surface* painted = nullptr;
     if (picture.emoji.empty()) {
-        painted = LoadSvg(picture.svgFile, side);
+        painted = LoadSvg(picture.svgFile, side, side);
     } else {
         const EmojiPicture& emoji = *FindEmoji(picture.emoji);
         auto under = pictures_.find(emoji.under);
@@ -383,20 +384,32 @@ SDL_Surface* PictureCatalogue::Master(Picture& picture, int side) {
                              under != pictures_.end() ? under->second->svgFile : std::string());
     }
     if (painted == nullptr) return nullptr;
-    SDL_Surface* master = SDL_ConvertSurfaceFormat(painted, format_, 0);
-    SDL_FreeSurface(painted);
+    SDL_Surface* master = InNativeFormat(painted);
     if (master == nullptr) return nullptr;
     return masters_.Put(key, master, size_t(master->pitch) * master->h);
+}
+
+SDL_Surface* PictureCatalogue::InNativeFormat(SDL_Surface* painted) const {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(painted, format_, 0);
+    SDL_FreeSurface(painted);
+    return converted;
 }
 
 PictureCatalogue::Drawn* PictureCatalogue::DrawnAt(Picture& picture, int w, int h, bool flipX) {
     const std::string key = Key(picture, w, h, flipX);
     if (Drawn* kept = drawn_.Find(key)) return kept;
-    SDL_Surface* master = Master(picture, SideFor(w, h));
-    if (master == nullptr) return nullptr;
+    // A backdrop, wider or taller than the largest master, is painted at the size it is drawn
+    // and kept at that size only: its master would take megabytes, the tank's be smaller than
+    // drawn, and backdrops are not tweened.
+    const bool backdrop = picture.emoji.empty() && std::max(w, h) > kLargestSide;
+    SDL_Surface* source =
+        backdrop ? InNativeFormat(LoadSvg(picture.svgFile, w, h)) : Master(picture, SideFor(w, h));
+    if (source == nullptr) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format_);
+    if (out != nullptr)
+        SDL_SoftStretchLinear(source, nullptr, out, nullptr);  // as the renderer would
+    if (backdrop) SDL_FreeSurface(source);
     if (out == nullptr) return nullptr;
-    SDL_SoftStretchLinear(master, nullptr, out, nullptr);  // as the renderer would scale it
     bool opaque = true;
     const SDL_PixelFormat* f = out->format;
     for (int y = 0; y < h; ++y) {

@@ -19,7 +19,8 @@ namespace wr {
 // come from the colour emoji font. Each picture is painted once at a power-of-two size, and
 // each size it is drawn at is scaled from that once into a texture of that many pixels in the
 // renderer's own format, mirrored when it is drawn mirrored; both are kept within a bound on
-// their memory, the least recently drawn given back first.
+// their memory, the least recently drawn given back first. Backdrops, larger than the largest
+// power of two, are painted at the size they are drawn.
 class PictureCatalogue {
   public:
     // pictureFolder holds the NAME.svg files (by default <assets>/pictures).
@@ -61,6 +62,8 @@ class PictureCatalogue {
     static std::string Key(const Picture& picture, int w, int h, bool flipX);
     // The picture painted to fit a square of `side` (emoji pictures: always kSide).
     SDL_Surface* Master(Picture& picture, int side);
+    // The painted surface in the renderer's format, the painted one freed; null without one.
+    SDL_Surface* InNativeFormat(SDL_Surface* painted) const;
     Drawn* DrawnAt(Picture& picture, int w, int h, bool flipX);
     TTF_Font* EmojiFont();
 
