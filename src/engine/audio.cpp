@@ -67,10 +67,12 @@ Audio::Audio(const Clock& clock, Log& log, std::string assetDir, bool useDevice)
         log_.Line(std::string("No sound: ") + SDL_GetError());
         return;
     }
+    audioInit_ = true;
     Mix_Init(MIX_INIT_OGG);
+    // Without a device SDL's sound stays started until the end: stopping it now would wait out
+    // its device watcher, a tenth of a second before the first frame.
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_.Line(std::string("No sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(16);
@@ -79,11 +81,13 @@ Audio::Audio(const Clock& clock, Log& log, std::string assetDir, bool useDevice)
 }
 
 Audio::~Audio() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, clip] : clips_)
-        if (clip.chunk) Mix_FreeChunk(clip.chunk);
-    Mix_CloseAudio();
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [id, clip] : clips_)
+            if (clip.chunk) Mix_FreeChunk(clip.chunk);
+        Mix_CloseAudio();
+    }
+    if (!audioInit_) return;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

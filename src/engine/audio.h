@@ -77,6 +77,7 @@ class Audio {
     Log& log_;
     std::string assetDir_;
     bool open_ = false;
+    bool audioInit_ = false;  // SDL's sound started, with or without a device
     bool record_ = false;
     std::map<std::string, Clip, std::less<>> clips_;
     std::vector<Played> played_;
