@@ -247,18 +247,25 @@ TEST_F(SvgFolder, ABadgeIsItsCreatureOverItsMedal) {
 }
 
 TEST_F(SvgFolder, AnSvgIsRasterisedAtTheSizeItIsShown) {
-    // Stripes one pixel wide when shown 256 pixels wide: a smaller rasterisation stretched up
-    // would have blurred them into grey.
-    std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 256 256">)";
-    for (int x = 0; x < 256; x += 2)
-        stripes += R"(<rect x=")" + std::to_string(x) + R"(" width="1" height="256" fill="#FFF"/>)";
-    Write("Stripes.svg", stripes + "</svg>");
-    PictureCatalogue catalogue(renderer, folder.string());
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    catalogue.Draw("Stripes", {0, 0, 256, 256}, 0, false, {255, 255, 255, 255});
-    SDL_RenderPresent(renderer);
-    for (int x = 0; x < 8; ++x) EXPECT_EQ(Pixel(x, 32)[0], x % 2 == 0 ? 255 : 0) << x;
+    // Stripes one pixel wide when shown as many pixels wide as drawn: a rasterisation of
+    // another size scaled to it would have blurred them into grey. 1500 is a backdrop's size,
+    // larger than any power-of-two painting kept.
+    for (const int side : {256, 1500}) {
+        const std::string name = "Stripes" + std::to_string(side);
+        std::string stripes = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 )" +
+                              std::to_string(side) + " " + std::to_string(side) + R"(">)";
+        for (int x = 0; x < side; x += 2)
+            stripes += R"(<rect x=")" + std::to_string(x) + R"(" width="1" height=")" +
+                       std::to_string(side) + R"(" fill="#FFF"/>)";
+        Write(name + ".svg", stripes + "</svg>");
+        PictureCatalogue catalogue(renderer, folder.string());
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        catalogue.Draw(name, {0, 0, float(side), float(side)}, 0, false, {255, 255, 255, 255});
+        SDL_RenderPresent(renderer);
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(Pixel(x, 32)[0], x % 2 == 0 ? 255 : 0) << side << " at " << x;
+    }
 }
 
 }  // namespace
