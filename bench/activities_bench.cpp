@@ -12,6 +12,7 @@ namespace {
 
 void FlashCardsFrame(benchmark::State& state) {
     Harness h(RegisterActivityScreens);
+    h.random.AnswerUnscriptedWithLowerBound();  // the game's draws, not looked at here
     GameManager::ResetClassWide();
     GameManager gm(h.platform());
     gm.Awake();

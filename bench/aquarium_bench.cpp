@@ -18,6 +18,7 @@ struct FullTank {
     GameManager gm{h.platform()};
 
     FullTank() {
+        h.random.AnswerUnscriptedWithLowerBound();  // the fish's places and swims
         GameManager::ResetClassWide();
         gm.Awake();
         gm.MakeNewUsers();

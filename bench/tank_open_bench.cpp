@@ -20,6 +20,7 @@ struct BigTank {
     Bytes file;
 
     explicit BigTank(Kind kind) {
+        h.random.AnswerUnscriptedWithLowerBound();  // the fish's places and swims
         GameManager::ResetClassWide();
         gm.Awake();
         gm.MakeNewUsers();
