@@ -2,6 +2,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -282,6 +286,11 @@ int Run(const Options& o) {
 }  // namespace wr
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures come and go in blocks of megabytes, each given back to the system when freed:
+    // glibc would raise its threshold past them and keep the freed blocks in its heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     const auto options = wr::Parse(argc, argv);
     if (!options) {
         std::fputs(wr::kUsage, stderr);

@@ -35,8 +35,14 @@ class LruCache {
         entries_.push_front({key, std::move(value), bytes});
         byKey_[key] = entries_.begin();
         bytes_ += bytes;
-        while (bytes_ > maxBytes_ && entries_.size() > 1) Erase(std::prev(entries_.end()));
+        Trim();
         return entries_.front().value;
+    }
+
+    // A new bound, the least recently used given back until the rest fit.
+    void SetMaxBytes(size_t maxBytes) {
+        maxBytes_ = maxBytes;
+        Trim();
     }
 
     size_t bytes() const { return bytes_; }
@@ -48,6 +54,9 @@ class LruCache {
         Value value;
         size_t bytes;
     };
+    void Trim() {
+        while (bytes_ > maxBytes_ && entries_.size() > 1) Erase(std::prev(entries_.end()));
+    }
     void Erase(typename std::list<Entry>::iterator it) {
         release_(it->value);
         bytes_ -= it->bytes;

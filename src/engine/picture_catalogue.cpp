@@ -305,8 +305,9 @@ PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer, const std::string& pi
     : renderer_(renderer),
       format_(NativeFormat(renderer)),
       placeholder_(std::make_shared<Picture>()),
-      masters_(kMasterBytes, [](SDL_Surface*& s) { SDL_FreeSurface(s); }),
-      drawn_(kDrawnBytes, [](Drawn& d) { SDL_DestroyTexture(d.texture); }) {
+      masters_(0, [](SDL_Surface*& s) { SDL_FreeSurface(s); }),
+      drawn_(0, [](Drawn& d) { SDL_DestroyTexture(d.texture); }) {
+    FitCachesTo(0, 0);
     for (const EmojiPicture& p : EmojiPictures())
         (pictures_[std::string(p.name)] = std::make_shared<Picture>())->emoji = p.name;
     const std::filesystem::path folder = pictureFolder.empty()
@@ -336,6 +337,12 @@ Uint32 PictureCatalogue::NativeFormat(SDL_Renderer* renderer) {
                 SDL_BYTESPERPIXEL(info.texture_formats[i]) == 4)
                 return info.texture_formats[i];
     return SDL_PIXELFORMAT_ARGB8888;
+}
+
+void PictureCatalogue::FitCachesTo(int w, int h) {
+    const size_t screen = std::max(size_t(w) * size_t(h), size_t(1280 * 720)) * 4;
+    masters_.SetMaxBytes(kMasterScreens * screen);
+    drawn_.SetMaxBytes(kDrawnScreens * screen);
 }
 
 bool PictureCatalogue::Has(std::string_view name) const {

@@ -42,6 +42,9 @@ class PictureCatalogue {
     // tint.a is the opacity. An unknown name draws a magenta placeholder with a cross.
     void Draw(std::string_view name, const SDL_FRect& dest, double angleDegrees, bool flipX,
               SDL_Color tint);
+    // Bounds the paintings kept to kMasterScreens and the drawn textures to kDrawnScreens
+    // windows of w x h pixels (at least 1280 x 720): a larger window shows larger pictures.
+    void FitCachesTo(int w, int h);
 
   private:
     struct NameHash {
@@ -55,7 +58,8 @@ class PictureCatalogue {
         SDL_Texture* texture;
         bool opaque;  // no pixel is see-through
     };
-    static constexpr size_t kMasterBytes = 24 << 20, kDrawnBytes = 48 << 20;
+    // The fullest tank draws two and a half windows' worth of pictures.
+    static constexpr size_t kMasterScreens = 2, kDrawnScreens = 4;
 
     static Uint32 NativeFormat(SDL_Renderer* renderer);
     Picture& Find(std::string_view name);

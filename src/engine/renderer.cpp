@@ -164,6 +164,7 @@ void Renderer::DrawScene(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     engine.camera().SetOutputSize(w, h);
+    pictures_->FitCachesTo(w, h);
     Vec2 pixelsPerPoint{1, 1};
     int pointsWide = 0, pointsHigh = 0;
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_))
