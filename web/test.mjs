@@ -329,6 +329,8 @@ try {
   await tab.onScreen('Home');
   await tab.parentPortal(1);
   await tab.touch('AddTwentyCoins');
+  // The tap is taken at a frame to come; only then is there a save to wait for.
+  await tab.until(`${textIn('coinsText')} === '20 coins'`, 5, "Leo's twenty coins");
   await tab.saved();
 
   // A second visit: nothing downloaded again, and the new player, the purchase and the coins
