@@ -50,7 +50,7 @@ class ScriptedRandom final : public Random {
   private:
     // The next scripted value, unchecked; or the lower bound, where unscripted draws may have it.
     template <class T>
-    T Next(std::deque<T>& queue, T lo, T hi, const std::string& kind, const std::string& range);
+    T Next(std::deque<T>& queue, T lo, T hi, const char* kind);
     [[noreturn]] void Fail(const std::string& message);
 
     std::deque<int> ints_;
