@@ -49,6 +49,7 @@ void PopUpCanvasChangeFishStatus::SetFishStatus() {
         }
         log().Line("Word status for index " + std::to_string(index) + ": " +
                    std::to_string(gm.GetWordStatus(index)));
+        gm.Save();  // the button says Save: kept now, not when the portal is left
     }
     ParentPortalWordLists::NeedUpdate();
     InformationRedX();

@@ -113,11 +113,15 @@ void ParentPortalWordLists::AddToPracticeList(int32_t WordNum) {
 
 void ParentPortalWordLists::CheckPracticeWord(int32_t wordIndex) {
     log().Line("Check Practice word index for " + std::to_string(wordIndex));
-    if (GameManager::gm->AddPracticeWord(wordIndex)) UpdateList();
+    // Saved when set, as coins are: a parent who closes the game here expects it kept.
+    if (!GameManager::gm->AddPracticeWord(wordIndex)) return;
+    GameManager::gm->Save();
+    UpdateList();
 }
 
 void ParentPortalWordLists::RemoveWordFromPracticeList(int32_t pracNum) {
     GameManager::gm->RemovePracticeWord(pracNum);
+    GameManager::gm->Save();
     UpdateList();
 }
 

@@ -123,7 +123,7 @@ TEST_F(WordListsTest, StatusPopUpSetsAWholeNumberAndMakesOthersZero) {
     EXPECT_TRUE(h.log.Contains("Set status to zero: 7"));
     EXPECT_TRUE(h.log.Contains("Word status for index 12: 0"));
 
-    // The view shows the new score on its next frame, and nothing is saved until leaving.
+    // The view shows the new score on its next frame, and it is saved at once.
     const int saves = Saves();
     h.Tap("ChangeFishStatus3");
     h.Tap("StatusChoice3");
@@ -131,7 +131,28 @@ TEST_F(WordListsTest, StatusPopUpSetsAWholeNumberAndMakesOthersZero) {
     h.Tap("SetFishStatus");
     h.Frames(1);
     EXPECT_EQ(FishShown("fish", 2), 3);
-    EXPECT_EQ(Saves(), saves);
+    EXPECT_EQ(Saves(), saves + 1);
+}
+
+// A parent who closes the game without leaving the portal finds all of it kept.
+TEST_F(WordListsTest, AScoreAndPracticeWordsAreSavedWhenSet) {
+    const auto stored = [this] {
+        GameManager reader(h.platform());
+        reader.Load();
+        return reader.allUsers.value().at(0);
+    };
+    GoToList(2);
+    h.Tap("ChangeFishStatus3");
+    h.Tap("StatusChoice3");
+    h.Tap("SetFishStatus");
+    EXPECT_EQ(stored()->GetWordStatus(12), 3);
+    h.Tap("AddToPracticeList5");
+    h.Tap("AddToPracticeList6");
+    EXPECT_EQ(stored()->GetPracticeWord(0), 14);
+    EXPECT_EQ(stored()->GetPracticeWord(1), 15);
+    h.Tap("RemoveWordFromPracticeList1");
+    EXPECT_EQ(stored()->GetPracticeWord(0), 15);
+    EXPECT_EQ(stored()->GetPracticeWord(1), -1);
 }
 
 TEST_F(WordListsTest, StatusPopUpLeavesTheFieldEmptyForScoresItCannotSet) {
