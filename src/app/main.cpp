@@ -51,6 +51,7 @@ struct Options {
 };
 
 const char* kAlreadyOpen = "Word Reef is already open. Please carry on in the window that is open.";
+const char* kFolderUnusable = "The game's data folder cannot be used: ";
 
 const char* kUsage =
     "Usage: wordreef [--headless] [--data-dir DIR] [--screen NAME] [--script FILE]\n"
@@ -164,10 +165,16 @@ int Run(const Options& o) {
     if (o.contactSheet.empty()) {
         dataFolder.emplace(o.dataDir.empty() ? DefaultDataFolderPath()
                                              : std::filesystem::path(o.dataDir));
-        if (!dataFolder->Lock()) {
-            std::fprintf(stderr, "%s\n", kAlreadyOpen);
+        std::string problem;
+        try {
+            if (!dataFolder->Lock()) problem = kAlreadyOpen;
+        } catch (const DataFolderError& e) {
+            problem = std::string(kFolderUnusable) + e.what();
+        }
+        if (!problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
             if (!offscreen)
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Word Reef", kAlreadyOpen,
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Word Reef", problem.c_str(),
                                          nullptr);
             return 1;
         }

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kLockFile[] = "wordreef.lock";
 // A temporary file is its target's name, this mark and six letters that make it unique.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr size_t kUniqueLetters = 6;
@@ -47,12 +46,6 @@ void WriteAll(int fd, std::span<const uint8_t> bytes, const fs::path& path) {
     }
 }
 
-// The errors of a folder where no file can be made: read-only, not ours, or full.
-bool CannotWrite(int error) {
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC ||
-           error == EDQUOT;
-}
-
 // In the browser the folder is kept in IndexedDB, which sees a change only when it is written
 // through; every changed file is, whole (or its deletion), so a closed tab loses nothing saved.
 #ifdef __EMSCRIPTEN__
@@ -78,17 +71,22 @@ FileDataFolder::~FileDataFolder() {
 }
 
 bool FileDataFolder::Lock() {
-    const fs::path path = folder_ / kLockFile;
-    const auto open = [&] {
-        return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    };
-    int fd = open();
-    // A link in the lock's place is never followed: it goes, and the lock is made anew.
-    if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0) fd = open();
-    // Without a lock only where nothing can be saved anyway; any other failure keeps the game
-    // out rather than let two copies save over each other.
-    if (fd < 0) return CannotWrite(errno);
-    // The lock goes with the descriptor, so a copy that is killed frees the folder at once.
+    // The lock is taken on the folder itself, which nobody deletes by accident while the game
+    // runs, as they might a lock file beside the saves; and no file in the folder can stand in
+    // its way.
+    const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        std::error_code ec;
+        if (error == ENOTDIR && fs::exists(folder_, ec))
+            throw DataFolderError(folder_.string() + " is a file, not a folder");
+        if (error == ENOENT || error == ENOTDIR)
+            throw DataFolderError(folder_.string() + " does not exist and cannot be made");
+        errno = error;
+        throw DataFolderError(ErrnoText("cannot open", folder_));
+    }
+    // The lock goes with the descriptor, so a copy that is killed frees the folder at once. Where
+    // the file system has no locks, the game goes on without one.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool heldElsewhere = errno == EWOULDBLOCK;
         ::close(fd);

@@ -47,12 +47,11 @@ class FileDataFolder final : public DataFolder {
     FileDataFolder(const FileDataFolder&) = delete;
     FileDataFolder& operator=(const FileDataFolder&) = delete;
 
-    // Holds the folder until this object goes (or the process ends, however it ends), so that a
-    // second copy of the game does not save over the first; then removes the temporary files
-    // that a copy killed during a save left behind. A link in the lock file's place is removed
-    // first. False when another process holds it, or when the lock cannot be made in a folder
-    // that can be written. A folder that cannot be written (read-only, full) is used without a
-    // lock: nothing can be saved there anyway.
+    // Holds the folder itself until this object goes (or the process ends, however it ends), so
+    // that a second copy of the game does not save over the first; then removes the temporary
+    // files that a copy killed during a save left behind. False when another process holds it.
+    // Throws DataFolderError, saying what is wrong, when the folder cannot be used: a file in its
+    // place, or no folder and none can be made.
     bool Lock();
 
     std::string Path() const override { return folder_.string(); }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -149,26 +150,49 @@ TEST_F(FileDataFolderTest, OneHolderOfTheFolderWhichClearsTheTemporaryFilesOfKil
     auto first = std::make_unique<FileDataFolder>(dir);
     ASSERT_TRUE(first->Lock());
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"analytics.jsonl", "notes.tmp-too-long",
-                                                    "playerInfo.dat", "wordreef.lock"}));
+                                                    "playerInfo.dat"}));
     EXPECT_FALSE(FileDataFolder(dir).Lock());
     first.reset();
     EXPECT_TRUE(FileDataFolder(dir).Lock());
 }
 
-TEST_F(FileDataFolderTest, ALinkInTheLocksPlaceIsRemovedAndTheLockTaken) {
+TEST_F(FileDataFolderTest, NothingInTheFolderTakesTheLocksPlaceOrFreesIt) {
+    // What an earlier version's lock file may have become: a folder, a link, a link to nowhere.
     const fs::path target = dir.string() + "-target";
-    for (const bool dangling : {false, true}) {
+    const std::function<void()> makes[] = {
+        [&] { fs::create_directories(dir / "wordreef.lock" / "inside"); },
+        [&] {
+            FileDataFolder(dir.parent_path()).Write(target.filename().string(), Bytes{'t'});
+            fs::create_symlink(target, dir / "wordreef.lock");
+        },
+        [&] { fs::create_symlink(target, dir / "wordreef.lock"); }};
+    for (size_t n = 0; n < std::size(makes); ++n) {
+        SCOPED_TRACE(n);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        if (!dangling)
-            FileDataFolder(dir.parent_path()).Write(target.filename().string(), Bytes{'t'});
-        fs::create_symlink(target, dir / "wordreef.lock");
+        makes[n]();
         FileDataFolder first(dir);
-        ASSERT_TRUE(first.Lock()) << dangling;
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "wordreef.lock"))) << dangling;
-        EXPECT_FALSE(FileDataFolder(dir).Lock()) << dangling;  // a second copy stays out
-        EXPECT_EQ(fs::exists(target), !dangling);              // the link's target is left alone
+        ASSERT_TRUE(first.Lock());
+        // Whatever a user deletes in the folder, a second copy stays out.
+        for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+        EXPECT_FALSE(FileDataFolder(dir).Lock());
         fs::remove(target);
+    }
+}
+
+TEST_F(FileDataFolderTest, AFolderThatCannotBeUsedSaysWhy) {
+    const fs::path file = dir / "a-file";
+    FileDataFolder(dir).Write("a-file", Bytes{'x'});
+    const std::pair<fs::path, std::string> cases[] = {
+        {file, file.string() + " is a file, not a folder"},
+        {file / "below", (file / "below").string() + " does not exist and cannot be made"}};
+    for (const auto& [path, why] : cases) {
+        try {
+            FileDataFolder(path).Lock();
+            ADD_FAILURE() << path << " was locked";
+        } catch (const DataFolderError& e) {
+            EXPECT_EQ(e.what(), why);
+        }
     }
 }
 
