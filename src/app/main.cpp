@@ -95,14 +95,15 @@ std::optional<Options> Parse(int argc, char** argv) {
 class Program final : public Driver {
   public:
     Program(Engine& engine, Renderer& renderer, Clock& clock, FakeClock* fake,
-            ShiftableClock& shift, ScriptableRandom& random, bool headless)
+            ShiftableClock& shift, ScriptableRandom& random, SDL_Window* window)
         : Driver(engine),
           renderer_(renderer),
           clock_(clock),
           fake_(fake),
           shift_(shift),
           random_(random),
-          headless_(headless) {}
+          window_(window),
+          headless_(window == nullptr) {}
 
     void RunFrame() override {
         SDL_Event e;
@@ -110,6 +111,13 @@ class Program final : public Driver {
             if (e.type == SDL_QUIT) quit_ = true;
             if (e.type == SDL_WINDOWEVENT) renderer_.Invalidate();  // uncovered, resized...
             engine().input().HandleEvent(e);
+        }
+        if (Minimised()) {
+            // Nothing runs, and the frame after counts from here: a minimised game is paused, and
+            // nobody plays it.
+            static_cast<SystemClock&>(clock_).BeginFrame();
+            drew_ = false;
+            return;
         }
         if (fake_)
             fake_->Advance(1.0 / 60);
@@ -123,7 +131,10 @@ class Program final : public Driver {
     }
     // How long the window may wait for a touch before the next frame: none after a frame that
     // drew something new.
-    double IdleSeconds() { return drew_ ? 0 : engine().IdleSeconds(); }
+    double IdleSeconds() {
+        if (Minimised()) return kMinimisedWaitSeconds;
+        return drew_ ? 0 : engine().IdleSeconds();
+    }
     bool Screenshot(const std::string& path) override {
         Draw();
         return renderer_.SavePng(path);
@@ -142,11 +153,23 @@ class Program final : public Driver {
     }
 
   private:
+    // At most this long between two looks at a minimised window, should its return go unnoticed.
+    static constexpr double kMinimisedWaitSeconds = 0.5;
+    bool Minimised() const {
+#ifdef __EMSCRIPTEN__
+        return false;  // the page's own visibility rules there
+#else
+        return window_ &&
+               (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+#endif
+    }
+
     Renderer& renderer_;
     Clock& clock_;
     FakeClock* fake_;
     ShiftableClock& shift_;
     ScriptableRandom& random_;
+    [[maybe_unused]] SDL_Window* window_;  // read on the desktop only
     bool headless_;
     bool quit_ = false;
     bool presented_ = false;
@@ -233,7 +256,8 @@ int Run(const Options& o) {
         manager.Awake();
         ShowSaveFailures(manager, engine);
         Renderer renderer(sdlRenderer, log);
-        Program program(engine, renderer, base, fake.get(), clock, random, o.headless);
+        Program program(engine, renderer, base, fake.get(), clock, random,
+                        o.headless ? nullptr : window);
         // In the window screens fade into each other; headless pictures show each screen plain.
         if (!o.headless) engine.onScreenEnding = [&] { renderer.KeepLastFrame(engine); };
 

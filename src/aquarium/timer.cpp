@@ -1,5 +1,7 @@
 #include "aquarium/timer.h"
 
+#include <algorithm>
+
 #include "core/game_manager.h"
 #include "engine/engine.h"
 
@@ -24,7 +26,9 @@ Timer::~Timer() {
 }
 
 void Timer::Update() {
-    if (myTimer == this) time += engine().clock().FrameSeconds();
+    // A frame longer than that is time nobody played: a laptop waking from sleep, a tab shown
+    // again, a stalled machine.
+    if (myTimer == this) time += std::min(engine().clock().FrameSeconds(), kMaxFrameSeconds);
 }
 
 void Timer::StopTimer() {

@@ -17,6 +17,9 @@ class Timer final : public Behaviour {
     // every time it opens.
     static void Place(Engine& engine);
 
+    // The most one frame adds to the play time.
+    static constexpr float kMaxFrameSeconds = 0.25f;
+
     // Seconds counted since the timer was made, and `time` at the last stop. In double: a float
     // that grows by 1/60 s a frame loses whole seconds within an hour of play.
     double time = 0;

@@ -49,6 +49,18 @@ TEST_F(TimerTest, AnHourOfFramesCountsAsAnHour) {
     EXPECT_NEAR(timer.time - before, 3600, 1e-2);
 }
 
+TEST_F(TimerTest, AFrameCountsAtMostAQuarterOfASecond) {
+    // The first frame after a laptop's sleep, a stall, and frames of a slow machine.
+    Timer& timer = *Timer::myTimer;
+    const std::pair<double, double> cases[] = {{3600, 0.25}, {30, 0.25}, {0.25, 0.25}, {0.2, 0.2}};
+    for (auto [frame, counted] : cases) {
+        const double before = timer.time;
+        fake.clock.Advance(frame);
+        timer.Update();
+        EXPECT_NEAR(timer.time - before, counted, 1e-6) << frame;
+    }
+}
+
 TEST_F(TimerTest, FishAreHungryTenWholeMinutesAfterTheLastFeeding) {
     Timer& timer = *Timer::myTimer;
     timer.UpdateLastSessionTime();
