@@ -91,6 +91,10 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
+// Thrown by a headless frame once the program is asked to end (SIGTERM, or the game's Quit): the
+// run ends there, as the window's loop does, not when a script's wait is over.
+struct QuitAsked {};
+
 // The window and everything that runs in it.
 class Program final : public Driver {
   public:
@@ -112,6 +116,7 @@ class Program final : public Driver {
             if (e.type == SDL_WINDOWEVENT) renderer_.Invalidate();  // uncovered, resized...
             engine().input().HandleEvent(e);
         }
+        if (headless_ && quit_) throw QuitAsked{};
         if (Minimised()) {
             // Nothing runs, and the frame after counts from here: a minimised game is paused, and
             // nobody plays it.
@@ -262,40 +267,44 @@ int Run(const Options& o) {
         if (!o.headless) engine.onScreenEnding = [&] { renderer.KeepLastFrame(engine); };
 
         engine.LoadScreen(o.screen.empty() ? kFirstScreen : o.screen);
-        program.RunFrame();
-        std::fprintf(
-            stderr, "First frame presented after %.0f ms\n",
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-                .count());
-        if (!o.script.empty()) {
-            std::ifstream script(o.script);
-            if (!script) {
-                std::fprintf(stderr, "Cannot read the script %s\n", o.script.c_str());
-                status = 1;
+        try {
+            program.RunFrame();
+            std::fprintf(stderr, "First frame presented after %.0f ms\n",
+                         std::chrono::duration<double, std::milli>(
+                             std::chrono::steady_clock::now() - started)
+                             .count());
+            if (!o.script.empty()) {
+                std::ifstream script(o.script);
+                if (!script) {
+                    std::fprintf(stderr, "Cannot read the script %s\n", o.script.c_str());
+                    status = 1;
+                } else {
+                    status = RunScript(program, script, std::cerr);
+                }
+            } else if (o.headless) {
+                program.Frames(kHeadlessFrames);
             } else {
-                status = RunScript(program, script, std::cerr);
-            }
-        } else if (o.headless) {
-            program.Frames(kHeadlessFrames);
-        } else {
 #ifdef __EMSCRIPTEN__
-            RunInBrowser(program);
+                RunInBrowser(program);
 #else
-            // Vsync paces the frames; where the display gives none, the rest of a 60th of a
-            // second is waited out rather than spent drawing frames nobody sees. A still screen
-            // waits longer, for a touch or its next timed step, whichever comes first.
-            while (!program.QuitRequested()) {
-                const Uint64 start = SDL_GetTicks64();
-                program.RunFrame();
-                const Uint64 spent = SDL_GetTicks64() - start;
-                const Uint64 rest = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
-                const auto idle = Uint64(program.IdleSeconds() * 1000);
-                if (idle > rest)
-                    SDL_WaitEventTimeout(nullptr, int(idle));
-                else if (rest > 0)
-                    SDL_Delay(Uint32(rest));
-            }
+                // Vsync paces the frames; where the display gives none, the rest of a 60th of a
+                // second is waited out rather than spent drawing frames nobody sees. A still screen
+                // waits longer, for a touch or its next timed step, whichever comes first.
+                while (!program.QuitRequested()) {
+                    const Uint64 start = SDL_GetTicks64();
+                    program.RunFrame();
+                    const Uint64 spent = SDL_GetTicks64() - start;
+                    const Uint64 rest = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
+                    const auto idle = Uint64(program.IdleSeconds() * 1000);
+                    if (idle > rest)
+                        SDL_WaitEventTimeout(nullptr, int(idle));
+                    else if (rest > 0)
+                        SDL_Delay(Uint32(rest));
+                }
 #endif
+            }
+        } catch (const QuitAsked&) {
+            log.Line("Quit requested");
         }
         if (!o.screenshot.empty() && !program.Screenshot(o.screenshot)) status = 1;
         if (!o.soundLog.empty()) {
