@@ -40,8 +40,15 @@ class GameManager {
     const std::string& GetPreviousScene() const { return myPreviousScene; }
 
     // The save file playerInfo.dat; defined in save_file.cpp. Save() is false when the file could
-    // not be written: the previous file is kept, a warning logged, and onSaveFailed told.
+    // not be written: the previous file is kept, a warning logged, and onSaveFailed told. The
+    // records held are then newer than the file and stay the truth: the next change writes them,
+    // or RetrySave.
     bool Save();
+    // Writes the records again when the last save could not be written; quietly, as no change of
+    // the child's asked for it. The game calls it every kSaveRetrySeconds.
+    void RetrySave();
+    bool SaveFailing() const { return saveFailing; }
+    static constexpr double kSaveRetrySeconds = 30;
     void Load();
     void DeleteFile();
 
@@ -134,6 +141,9 @@ class GameManager {
     // Kept from the save file and written back unchanged.
     bool isDataTransferedToUsers = false;
     bool isRewardFixedNow = false;
+    bool saveFailing = false;
+    // The save's write itself: false, with a warning, when it could not be written.
+    bool WriteFile();
 };
 
 }  // namespace wr

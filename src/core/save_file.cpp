@@ -60,16 +60,26 @@ std::vector<std::string> MendPlayerData(PlayerData& data) {
 
 bool GameManager::Save() {
     platform.log.Line("Save");
+    if (WriteFile()) return true;
+    if (onSaveFailed) onSaveFailed();
+    return false;
+}
+
+void GameManager::RetrySave() {
+    if (saveFailing) WriteFile();
+}
+
+bool GameManager::WriteFile() {
     try {
         platform.dataFolder.Write(
             kFileName, EncodePlayerData(allUsers, isDataTransferedToUsers, isRewardFixedNow));
-        return true;
+        saveFailing = false;
     } catch (const DataFolderError& e) {
         // The folder's write leaves the previous file whole; the game goes on and says so.
         platform.log.Warning(std::string("Save failed: ") + e.what());
-        if (onSaveFailed) onSaveFailed();
-        return false;
+        saveFailing = true;
     }
+    return !saveFailing;
 }
 
 void GameManager::Load() {

@@ -18,7 +18,11 @@ void Home::Awake() {
     _audio = &object().GetOrAdd<AudioSource>();
     GameManager& gm = *GameManager::gm;
     Log& log = engine().log();
-    if (engine().platform().dataFolder.Exists("playerInfo.dat")) {
+    if (gm.allUsers) {
+        // The file is read once a run: the records held since are the truth, and may be newer
+        // than a file that could not be written.
+        gm.SetPlayer(1);
+    } else if (engine().platform().dataFolder.Exists("playerInfo.dat")) {
         try {
             log.Line("File exists - Load");
             gm.Load();

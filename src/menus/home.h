@@ -28,6 +28,7 @@ class Home final : public Behaviour {
     void Starfish(int fishNum);
     Task SpinStarfish(int fishNum);
 
+    // Reads the save file the first time in a run (or writes the first one).
     void Awake() override;
     void Start() override;  // a welcome for a child who cannot read the menu yet
 };

@@ -14,6 +14,27 @@ Task HideAfter(Ref<Object> notice) {
     if (notice) notice->Destroy();
 }
 
+// Writes the records again while their save is failing: a disk that has room again takes them
+// without waiting for the child's next change.
+class SaveRetry final : public Behaviour {
+  public:
+    GameManager* manager = nullptr;
+
+    void Update() override {
+        if (!manager->SaveFailing()) {
+            waited_ = 0;
+            return;
+        }
+        waited_ += engine().deltaTime();
+        if (waited_ < GameManager::kSaveRetrySeconds) return;
+        waited_ = 0;
+        manager->RetrySave();
+    }
+
+  private:
+    double waited_ = 0;
+};
+
 }  // namespace
 
 void ShowNotice(Screen& screen, std::string_view text) {
@@ -32,6 +53,7 @@ void ShowNotice(Screen& screen, std::string_view text) {
 void ShowSaveFailures(GameManager& manager, Engine& engine) {
     // Among the objects that outlive screens: a save often comes just before a screen change.
     manager.onSaveFailed = [&engine] { ShowNotice(engine.persistent(), kSaveFailedNotice); };
+    engine.persistent().Create("SaveRetry").Add<SaveRetry>().manager = &manager;
 }
 
 }  // namespace wr

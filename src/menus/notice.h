@@ -17,7 +17,8 @@ inline constexpr std::string_view kSaveFailedNotice =
 // Shows `text` on the screen for kNoticeSeconds ("Notice"; a newer notice replaces it).
 void ShowNotice(Screen& screen, std::string_view text);
 
-// From now on, every save that cannot be written shows the save notice on the screen on view.
+// From now on, every save that cannot be written shows the save notice on the screen on view,
+// and is tried again every GameManager::kSaveRetrySeconds until one is written.
 void ShowSaveFailures(GameManager& manager, Engine& engine);
 
 }  // namespace wr

@@ -1,5 +1,5 @@
 // Coins paid where they cannot be kept: a record whose count was edited below zero, and a data
-// folder that is full or read-only during a game and a purchase.
+// folder that is full or read-only during naming, a game and a purchase.
 #include <gtest/gtest.h>
 
 #include "activities/quizzes/chest_quiz.h"
@@ -22,6 +22,9 @@ struct PaymentsTest : FaultFixture {
     void AnswerRight() {
         ASSERT_TRUE(Tap("ClickedFlashCard" + std::to_string(Quiz().correctCard)));
         Seconds(2);
+    }
+    std::string SlotText(int slot) {
+        return engine.Find("player" + std::to_string(slot) + "Text")->Get<Text>()->text;
     }
     std::optional<std::string> Notice() {
         Object* text = engine.Find("NoticeText");
@@ -72,6 +75,44 @@ TEST_F(PaymentsTest, AFullDiskLetsTheGameAndTheShopGoOnAndSaysSoKindly) {
     reader.Load();
     EXPECT_EQ(reader.allUsers->at(0)->playerCoins, gm.GetCoins());
     EXPECT_EQ(reader.allUsers->at(0)->GetRewards().size(), gm.GetPlayer()->GetRewards().size());
+}
+
+TEST_F(PaymentsTest, ANameCoinsAndAPurchaseOnAFullDiskOutliveTheMainMenuAndAreSavedWithRoom) {
+    Open("Home");  // the first start writes the file
+    dataFolder.failWrites = true;
+    ASSERT_TRUE(Tap("PlayButton"));
+    ASSERT_TRUE(Tap("CheckMemorySlot2"));
+    ASSERT_EQ(engine.screenName(), "EnterName");
+    engine.Find("inputField")->Get<InputField>()->text = "Leo";
+    ASSERT_TRUE(Tap("SetPlayerName"));
+    EXPECT_EQ(Notice(), std::string(kSaveFailedNotice));
+    OpenQuiz();
+    for (int n = 0; n < 3; ++n) AnswerRight();
+    gm.GetPlayer()->SetListStatusToPassed(0);  // the shop sells to a player with a list passed
+    gm.SetCoins(40);
+    Open("Aquarium");
+    Aquarium::a->Buy(*EntryNamed("BuyCommonFish"));
+    const int32_t coins = gm.GetCoins();
+    EXPECT_EQ(coins, 11);
+
+    // The main menu, and back to the players.
+    Open("Home");
+    ASSERT_TRUE(Tap("PlayButton"));
+    EXPECT_EQ(SlotText(2), "Leo");
+    ASSERT_TRUE(Tap("CheckMemorySlot2"));
+    EXPECT_EQ(gm.GetCurrentPlayerName(), "Leo");
+    EXPECT_EQ(gm.GetCoins(), coins);
+    EXPECT_EQ(gm.GetPlayer()->GetRewards().size(), 1u);
+
+    // With room on the disk again, all of it is saved without waiting for a change.
+    dataFolder.failWrites = false;
+    Seconds(GameManager::kSaveRetrySeconds + 1);
+    GameManager reader(engine.platform());
+    reader.Load();
+    User& leo = *reader.allUsers->at(1);
+    EXPECT_EQ(leo.GetName(), "Leo");
+    EXPECT_EQ(leo.playerCoins, coins);
+    EXPECT_EQ(leo.GetRewardSize(), 1);
 }
 
 }  // namespace

@@ -61,14 +61,23 @@ TEST_F(HomeTest, TheIdleChestRocksInAFewPosesAndStandsUprightAgain) {
     EXPECT_EQ(chest.localAngle, 0);
 }
 
-TEST_F(HomeTest, AnExistingFileIsReadAgainAndSlotOneMadeCurrent) {
+TEST_F(HomeTest, AnExistingFileIsReadOnceARunAndSlotOneMadeCurrent) {
     FreshSave();
-    gm.allUsers->at(0)->SetName("changed since the save");
+    gm.allUsers.reset();  // a new run: nothing read yet
     Open("Home");
     EXPECT_TRUE(fake.log.Contains("File exists - Load"));
     EXPECT_TRUE(fake.log.Contains("Home after load"));
     EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
     EXPECT_EQ(gm.GetCurrentPlayerName(), "Empty");
+
+    // Back on the menu, the records held are the truth, also when they are newer than the file.
+    fake.log.Clear();
+    gm.allUsers->at(0)->SetName("changed since the save");
+    gm.SetPlayer(2);
+    Open("Home");
+    EXPECT_FALSE(fake.log.Contains("File exists - Load"));
+    EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
+    EXPECT_EQ(gm.GetCurrentPlayerName(), "changed since the save");
 }
 
 TEST_F(HomeTest, AnUnreadableFileIsMovedAsideAndReplacedAndTheMenuStays) {
@@ -84,6 +93,9 @@ TEST_F(HomeTest, AnUnreadableFileIsMovedAsideAndReplacedAndTheMenuStays) {
     EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
     EXPECT_EQ(Stored(3)->GetSlot(), 3);  // the new file loads, with three players
     fake.log.Clear();
+    Open("Home");
+    EXPECT_FALSE(fake.log.Contains("Catch"));
+    gm.allUsers.reset();  // nor does the next start
     Open("Home");
     EXPECT_FALSE(fake.log.Contains("Catch"));
 }
