@@ -49,8 +49,12 @@ class GameManager {
     void RetrySave();
     bool SaveFailing() const { return saveFailing; }
     static constexpr double kSaveRetrySeconds = 30;
+    // Reads the file into the records; what it had to mend is kept in mendedAtLoad, and saved.
     void Load();
-    void DeleteFile();
+    // Moves the file that failed to load aside; the name it now has, or "" when it stayed.
+    std::string DeleteFile();
+    // What the last Load mended in the file, one line each; empty when it was whole.
+    std::vector<std::string> mendedAtLoad;
 
     // The first record with that slot (1 to 3) becomes current; none when no record has it.
     void SetPlayer(int32_t slot);

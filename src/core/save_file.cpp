@@ -95,10 +95,12 @@ void GameManager::Load() {
         platform.log.Line(std::string("Catch Load fail ") + e.what());
         throw std::runtime_error(std::string("the save file cannot be read: ") + e.what());
     }
+    mendedAtLoad.clear();
     if (data.allUsers) {
         // Every screen works on every file that loads: each slot has its record, each record
         // its arrays in full.
-        for (const std::string& line : MendPlayerData(data)) platform.log.Line(line);
+        mendedAtLoad = MendPlayerData(data);
+        for (const std::string& line : mendedAtLoad) platform.log.Line(line);
         for (const auto& u : *data.allUsers) u->SetPlatform(platform);
         for (int32_t slot : SlotsWithoutRecord(*data.allUsers))
             data.allUsers->push_back(std::make_shared<User>(slot, platform));
@@ -109,9 +111,11 @@ void GameManager::Load() {
     }
     isDataTransferedToUsers = data.isDataTransferedToUsers;
     isRewardFixedNow = data.isRewardFixed;
+    // Written back at once, so that the next start finds nothing to mend.
+    if (!mendedAtLoad.empty()) Save();
 }
 
-void GameManager::DeleteFile() {
+std::string GameManager::DeleteFile() {
     // Only a file that failed to load is given up: keep it beside the new one, so that its
     // contents can still be recovered, under a name that says when it was found unreadable.
     std::string stamp;
@@ -126,10 +130,10 @@ void GameManager::DeleteFile() {
     }
     if (platform.dataFolder.Rename(kFileName, aside)) {
         platform.log.Line("Moved the unreadable save file to " + aside);
-    } else {
-        platform.log.Warning(
-            "Cannot move the unreadable save file aside; the next save replaces it");
+        return aside;
     }
+    platform.log.Warning("Cannot move the unreadable save file aside; the next save replaces it");
+    return "";
 }
 
 }  // namespace wr

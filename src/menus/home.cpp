@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "menus/chest_drawing.h"
 #include "menus/menu_clips.h"
+#include "menus/notice.h"
 #include "menus/parental_gate.h"
 #include "menus/pop_up_canvas.h"
 #include "menus/store_links.h"
@@ -28,20 +29,31 @@ void Home::Awake() {
             gm.Load();
             log.Line("Home after load");
             gm.SetPlayer(1);
+            if (!gm.mendedAtLoad.empty()) ShowLoadNotice(std::string(kMendedSaveNotice));
         } catch (const std::exception&) {
             // The unreadable file is moved aside and a fresh one written. The menu stays, on slot
             // 1: of the records held so far, or of three new ones on a first read.
             log.Line("Catch");
-            gm.DeleteFile();
+            const std::string aside = gm.DeleteFile();
             if (!gm.allUsers) gm.MakeNewUsers();
             gm.Save();
             gm.SetPlayer(1);
+            std::string notice(kUnreadableSaveNotice);
+            notice +=
+                aside.empty() ? " The game starts afresh." : " They are kept as " + aside + ".";
+            ShowLoadNotice(notice);
         }
     } else {
         log.Line("File does not exist - Save");
         gm.Save();
     }
     _animator1->SetBool("isIdle", true);
+}
+
+void Home::ShowLoadNotice(const std::string& text) {
+    // Among the objects that outlive the menu, as the save notice is, so that a save failing
+    // just after does not leave two notices on view.
+    ShowNotice(engine().persistent(), text, kLoadNoticeSeconds);
 }
 
 void Home::Start() {

@@ -27,8 +27,10 @@ class Home final : public Behaviour {
     void TreasureChestClicked();
     void Starfish(int fishNum);
     Task SpinStarfish(int fishNum);
+    void ShowLoadNotice(const std::string& text);
 
-    // Reads the save file the first time in a run (or writes the first one).
+    // Reads the save file the first time in a run (or writes the first one); a file that had to
+    // be mended or kept aside is told to the parent once, on the notice.
     void Awake() override;
     void Start() override;  // a welcome for a child who cannot read the menu yet
 };

@@ -9,8 +9,8 @@
 namespace wr {
 namespace {
 
-Task HideAfter(Ref<Object> notice) {
-    co_await Wait(kNoticeSeconds);
+Task HideAfter(Ref<Object> notice, double seconds) {
+    co_await Wait(seconds);
     if (notice) notice->Destroy();
 }
 
@@ -37,7 +37,7 @@ class SaveRetry final : public Behaviour {
 
 }  // namespace
 
-void ShowNotice(Screen& screen, std::string_view text) {
+void ShowNotice(Screen& screen, std::string_view text, double seconds) {
     if (Object* old = screen.Find("Notice")) old->Destroy();
     Object& notice = screen.Create("Notice");
     notice.localPosition = {0, 440, 0};
@@ -47,7 +47,7 @@ void ShowNotice(Screen& screen, std::string_view text) {
     Object& words = screen.Create("NoticeText", &notice);
     words.size = {1240, 150};
     words.Add<Text>(std::string(text), 48, widgets::kInk);
-    screen.tasks().Start(HideAfter(&notice), notice.id());
+    screen.tasks().Start(HideAfter(&notice, seconds), notice.id());
 }
 
 void ShowSaveFailures(GameManager& manager, Engine& engine) {

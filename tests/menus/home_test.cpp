@@ -69,6 +69,7 @@ TEST_F(HomeTest, AnExistingFileIsReadOnceARunAndSlotOneMadeCurrent) {
     EXPECT_TRUE(fake.log.Contains("Home after load"));
     EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
     EXPECT_EQ(gm.GetCurrentPlayerName(), "Empty");
+    EXPECT_EQ(engine.Find("Notice"), nullptr);  // a whole file: nothing to tell
 
     // Back on the menu, the records held are the truth, also when they are newer than the file.
     fake.log.Clear();
@@ -78,6 +79,23 @@ TEST_F(HomeTest, AnExistingFileIsReadOnceARunAndSlotOneMadeCurrent) {
     EXPECT_FALSE(fake.log.Contains("File exists - Load"));
     EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
     EXPECT_EQ(gm.GetCurrentPlayerName(), "changed since the save");
+}
+
+TEST_F(HomeTest, AFileMendedAtLoadIsToldOnceAndSavedMended) {
+    FreshSave();
+    gm.allUsers->at(1)->playerCoins = -40;
+    gm.allUsers->erase(gm.allUsers->begin() + 2);
+    gm.Save();
+    gm.allUsers.reset();
+    Open("Home");
+    EXPECT_EQ(TextOf("NoticeText"), kMendedSaveNotice);
+    EXPECT_EQ(Stored(2)->playerCoins, 0);
+    EXPECT_EQ(Stored(3)->GetSlot(), 3);
+    Seconds(kLoadNoticeSeconds + 0.1);
+    EXPECT_EQ(engine.Find("Notice"), nullptr);
+    gm.allUsers.reset();  // the next start finds the file whole
+    Open("Home");
+    EXPECT_EQ(engine.Find("Notice"), nullptr);
 }
 
 TEST_F(HomeTest, AnUnreadableFileIsMovedAsideAndReplacedAndTheMenuStays) {
@@ -92,6 +110,8 @@ TEST_F(HomeTest, AnUnreadableFileIsMovedAsideAndReplacedAndTheMenuStays) {
     EXPECT_EQ(gm.allUsers->size(), 3u);
     EXPECT_EQ(gm.GetPlayer()->GetSlot(), 1);
     EXPECT_EQ(Stored(3)->GetSlot(), 3);  // the new file loads, with three players
+    EXPECT_EQ(TextOf("NoticeText"), std::string(kUnreadableSaveNotice) + " They are kept as " +
+                                        fake.dataFolder.files.rbegin()->first + ".");
     fake.log.Clear();
     Open("Home");
     EXPECT_FALSE(fake.log.Contains("Catch"));
