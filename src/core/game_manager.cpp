@@ -50,6 +50,28 @@ void GameManager::SetPlayer(int32_t slot) {
     myPlayerSlot = slot;
     platform.log.Line("SetPlayer");
     currentUser = RecordOfSlot(slot);
+    if (currentUser && TakeFutureTimesAsNow(*currentUser)) Save();
+}
+
+bool GameManager::TakeFutureTimesAsNow(User& user) {
+    const DateTime now = platform.clock.Now();
+    // An emptied chest starts its next turn an hour ahead; a minute's grace on top of that.
+    const DateTime latestStart = now.AddMinutes(61);
+    bool changed = false;
+    for (const auto& reward : user.GetRewards()) {
+        if (reward->updateStartTime.ticks > latestStart.ticks) {
+            platform.log.Line("The growth of " + reward->GetName() + " started at " +
+                              reward->updateStartTime.ToString() + ", in the future: now");
+            reward->updateStartTime = now;
+            changed = true;
+        }
+    }
+    if (user.GetHoursSinceLastSession() * 60 < -1) {
+        platform.log.Line("The last session lies in the future: now");
+        user.UpdateDateTimeOfLastSession();
+        changed = true;
+    }
+    return changed;
 }
 
 std::string GameManager::GetPlayerNameBySlot(int32_t i) {

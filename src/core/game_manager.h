@@ -56,7 +56,8 @@ class GameManager {
     // What the last Load mended in the file, one line each; empty when it was whole.
     std::vector<std::string> mendedAtLoad;
 
-    // The first record with that slot (1 to 3) becomes current; none when no record has it.
+    // The first record with that slot (1 to 3) becomes current; none when no record has it. Its
+    // start times in the future become now, and are saved (TakeFutureTimesAsNow).
     void SetPlayer(int32_t slot);
     const std::shared_ptr<User>& GetPlayer() const { return currentUser; }
     std::string GetPlayerNameBySlot(int32_t i);
@@ -146,6 +147,11 @@ class GameManager {
     bool isDataTransferedToUsers = false;
     bool isRewardFixedNow = false;
     bool saveFailing = false;
+    // Growth starts later than an hour and a minute from now (a chest's next turn starts an hour
+    // ahead), and a last-session time later than a minute from now, were written by a clock that
+    // was ahead and has been put right since: each becomes now (true when one did).
+    // Left as they were, eggs, chests and hunger would wait for the clock to catch up with them.
+    bool TakeFutureTimesAsNow(User& user);
     // The save's write itself: false, with a warning, when it could not be written.
     bool WriteFile();
 };
