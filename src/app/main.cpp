@@ -181,6 +181,166 @@ class Program final : public Driver {
     bool drew_ = false;
 };
 
+// The data folder, held against a second copy of the game, which would save over this one;
+// null, once the family is told why, when the game cannot start on it.
+std::unique_ptr<FileDataFolder> TakeDataFolder(const Options& o, bool offscreen) {
+    auto folder = std::make_unique<FileDataFolder>(
+        o.dataDir.empty() ? DefaultDataFolderPath() : std::filesystem::path(o.dataDir));
+    std::string problem;
+    try {
+        if (!folder->Lock()) problem = kAlreadyOpen;
+    } catch (const DataFolderError& e) {
+        problem = std::string(kFolderUnusable) + e.what();
+    }
+    if (problem.empty()) return folder;
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    if (!offscreen)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Word Reef", problem.c_str(), nullptr);
+    return nullptr;
+}
+
+// SDL's video and the renderer that draws into it: the window, or for the headless program
+// SDL's offscreen video, drawn as the tests draw.
+class Video {
+  public:
+    // Throws std::runtime_error, saying why, when it cannot start.
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            try {
+                renderer_ = offscreen_.emplace().renderer();
+            } catch (const std::runtime_error& e) {
+                throw std::runtime_error(std::string("Word Reef cannot start: ") + e.what());
+            }
+            return;
+        }
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("Word Reef cannot start: ") + SDL_GetError());
+        window_ = SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   1280, 720, kWindowFlags);
+#ifdef __EMSCRIPTEN__
+        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+#else
+        renderer_ = window_ ? CreateWindowRenderer(window_, rendererChoice_) : nullptr;
+#endif
+        if (!renderer_)
+            throw std::runtime_error(std::string("Word Reef cannot open its window: ") +
+                                     SDL_GetError());
+    }
+    ~Video() {
+        if (!window_) return;
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    SDL_Renderer* renderer() const {
+        return renderer_;
+    }
+    SDL_Window* window() const {
+        return window_;
+    }  // null offscreen
+    // Which renderer the window took, and why; empty offscreen.
+    const std::string& rendererChoice() const {
+        return rendererChoice_;
+    }
+
+  private:
+    std::optional<HeadlessVideo> offscreen_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string rendererChoice_;
+};
+
+#ifndef __EMSCRIPTEN__
+// Vsync paces the frames; where the display gives none, the rest of a 60th of a second is waited
+// out rather than spent drawing frames nobody sees. A still screen waits longer, for a touch or
+// its next timed step, whichever comes first.
+void RunWindow(Program& program) {
+    while (!program.QuitRequested()) {
+        const Uint64 start = SDL_GetTicks64();
+        program.RunFrame();
+        const Uint64 spent = SDL_GetTicks64() - start;
+        const Uint64 rest = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
+        const auto idle = Uint64(program.IdleSeconds() * 1000);
+        if (idle > rest)
+            SDL_WaitEventTimeout(nullptr, int(idle));
+        else if (rest > 0)
+            SDL_Delay(Uint32(rest));
+    }
+}
+#endif
+
+// The frames after the first, as the options ask: a script's, a headless second's, or the
+// window's until it closes. Returns the exit status.
+int RunFrames(const Options& o, Program& program) {
+    if (!o.script.empty()) {
+        std::ifstream script(o.script);
+        if (!script) {
+            std::fprintf(stderr, "Cannot read the script %s\n", o.script.c_str());
+            return 1;
+        }
+        return RunScript(program, script, std::cerr);
+    }
+    if (o.headless) {
+        program.Frames(kHeadlessFrames);
+    } else {
+#ifdef __EMSCRIPTEN__
+        RunInBrowser(program);
+#else
+        RunWindow(program);
+#endif
+    }
+    return 0;
+}
+
+// The game on `video` and `folder`: the platform services, the screens and their frames, then
+// the picture and the sound log asked for. Returns the exit status.
+int RunGame(const Options& o, const Video& video, FileDataFolder& folder,
+            std::chrono::steady_clock::time_point started) {
+    SdlLog log;
+    if (!video.rendererChoice().empty()) log.Line(video.rendererChoice());
+    std::unique_ptr<FakeClock> fake = o.headless ? std::make_unique<FakeClock>() : nullptr;
+    SystemClock system;
+    Clock& base = fake ? static_cast<Clock&>(*fake) : system;
+    ShiftableClock clock(base);
+    SystemRandom systemRandom;
+    ScriptableRandom random(systemRandom);
+    LocalAnalytics analytics(folder, log);
+    SdlSystem sdlSystem;
+    ScreenRegistry registry;
+    RegisterScreens(registry);
+    Audio audio(clock, log, AssetDir(), !o.headless);
+    if (!o.script.empty() || !o.soundLog.empty()) audio.Record();
+    Engine engine({clock, random, log, folder, analytics, sdlSystem}, audio, registry);
+    GameManager manager(engine.platform());  // outlives every screen
+    manager.Awake();
+    ShowSaveFailures(manager, engine);
+    Renderer renderer(video.renderer(), log);
+    Program program(engine, renderer, base, fake.get(), clock, random, video.window());
+    // In the window screens fade into each other; headless pictures show each screen plain.
+    if (!o.headless) engine.onScreenEnding = [&] { renderer.KeepLastFrame(engine); };
+
+    engine.LoadScreen(o.screen.empty() ? kFirstScreen : o.screen);
+    int status = 0;
+    try {
+        program.RunFrame();
+        std::fprintf(
+            stderr, "First frame presented after %.0f ms\n",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count());
+        status = RunFrames(o, program);
+    } catch (const QuitAsked&) {
+        log.Line("Quit requested");
+    }
+    if (!o.screenshot.empty() && !program.Screenshot(o.screenshot)) status = 1;
+    if (!o.soundLog.empty()) {
+        std::ofstream soundLog(o.soundLog);
+        audio.WriteLog(soundLog);
+    }
+    return status;
+}
+
 int Run(const Options& o) {
     const auto started = std::chrono::steady_clock::now();
     if (o.printAssetDir) {
@@ -188,135 +348,22 @@ int Run(const Options& o) {
         return 0;
     }
     const bool offscreen = o.headless || !o.contactSheet.empty();
-    // One copy of the game at a time on a data folder: a second would save over the first.
-    std::optional<FileDataFolder> dataFolder;
-    if (o.contactSheet.empty()) {
-        dataFolder.emplace(o.dataDir.empty() ? DefaultDataFolderPath()
-                                             : std::filesystem::path(o.dataDir));
-        std::string problem;
-        try {
-            if (!dataFolder->Lock()) problem = kAlreadyOpen;
-        } catch (const DataFolderError& e) {
-            problem = std::string(kFolderUnusable) + e.what();
-        }
-        if (!problem.empty()) {
-            std::fprintf(stderr, "%s\n", problem.c_str());
-            if (!offscreen)
-                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Word Reef", problem.c_str(),
-                                         nullptr);
-            return 1;
-        }
-    }
-    // The headless program draws as the tests do, into SDL's offscreen video.
-    std::optional<HeadlessVideo> offscreenVideo;
-    std::string rendererChoice;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* sdlRenderer = nullptr;
-    if (offscreen) {
-        try {
-            sdlRenderer = offscreenVideo.emplace().renderer();
-        } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "Word Reef cannot start: %s\n", e.what());
-            return 1;
-        }
-    } else {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "Word Reef cannot start: %s\n", SDL_GetError());
-            return 1;
-        }
-        window = SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                  720, kWindowFlags);
-#ifdef __EMSCRIPTEN__
-        sdlRenderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-#else
-        sdlRenderer = window ? CreateWindowRenderer(window, rendererChoice) : nullptr;
-#endif
-        if (!sdlRenderer) {
-            std::fprintf(stderr, "Word Reef cannot open its window: %s\n", SDL_GetError());
-            return 1;
-        }
+    std::unique_ptr<FileDataFolder> folder;
+    if (o.contactSheet.empty() && !(folder = TakeDataFolder(o, offscreen))) return 1;
+    std::optional<Video> video;
+    try {
+        video.emplace(offscreen);
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
     }
     IMG_Init(IMG_INIT_PNG);
     int status = 0;
-    if (!o.contactSheet.empty()) {
-        WriteContactSheet(sdlRenderer, o.contactSheet);
-    } else {
-        SdlLog log;
-        if (!rendererChoice.empty()) log.Line(rendererChoice);
-        std::unique_ptr<FakeClock> fake = o.headless ? std::make_unique<FakeClock>() : nullptr;
-        SystemClock system;
-        Clock& base = fake ? static_cast<Clock&>(*fake) : system;
-        ShiftableClock clock(base);
-        SystemRandom systemRandom;
-        ScriptableRandom random(systemRandom);
-        FileDataFolder& folder = *dataFolder;
-        LocalAnalytics analytics(folder, log);
-        SdlSystem sdlSystem;
-        ScreenRegistry registry;
-        RegisterScreens(registry);
-        Audio audio(clock, log, AssetDir(), !o.headless);
-        if (!o.script.empty() || !o.soundLog.empty()) audio.Record();
-        Engine engine({clock, random, log, folder, analytics, sdlSystem}, audio, registry);
-        GameManager manager(engine.platform());  // outlives every screen
-        manager.Awake();
-        ShowSaveFailures(manager, engine);
-        Renderer renderer(sdlRenderer, log);
-        Program program(engine, renderer, base, fake.get(), clock, random,
-                        o.headless ? nullptr : window);
-        // In the window screens fade into each other; headless pictures show each screen plain.
-        if (!o.headless) engine.onScreenEnding = [&] { renderer.KeepLastFrame(engine); };
-
-        engine.LoadScreen(o.screen.empty() ? kFirstScreen : o.screen);
-        try {
-            program.RunFrame();
-            std::fprintf(stderr, "First frame presented after %.0f ms\n",
-                         std::chrono::duration<double, std::milli>(
-                             std::chrono::steady_clock::now() - started)
-                             .count());
-            if (!o.script.empty()) {
-                std::ifstream script(o.script);
-                if (!script) {
-                    std::fprintf(stderr, "Cannot read the script %s\n", o.script.c_str());
-                    status = 1;
-                } else {
-                    status = RunScript(program, script, std::cerr);
-                }
-            } else if (o.headless) {
-                program.Frames(kHeadlessFrames);
-            } else {
-#ifdef __EMSCRIPTEN__
-                RunInBrowser(program);
-#else
-                // Vsync paces the frames; where the display gives none, the rest of a 60th of a
-                // second is waited out rather than spent drawing frames nobody sees. A still screen
-                // waits longer, for a touch or its next timed step, whichever comes first.
-                while (!program.QuitRequested()) {
-                    const Uint64 start = SDL_GetTicks64();
-                    program.RunFrame();
-                    const Uint64 spent = SDL_GetTicks64() - start;
-                    const Uint64 rest = spent < kFrameMilliseconds ? kFrameMilliseconds - spent : 0;
-                    const auto idle = Uint64(program.IdleSeconds() * 1000);
-                    if (idle > rest)
-                        SDL_WaitEventTimeout(nullptr, int(idle));
-                    else if (rest > 0)
-                        SDL_Delay(Uint32(rest));
-                }
-#endif
-            }
-        } catch (const QuitAsked&) {
-            log.Line("Quit requested");
-        }
-        if (!o.screenshot.empty() && !program.Screenshot(o.screenshot)) status = 1;
-        if (!o.soundLog.empty()) {
-            std::ofstream soundLog(o.soundLog);
-            audio.WriteLog(soundLog);
-        }
-    }
-    if (window) {
-        SDL_DestroyRenderer(sdlRenderer);
-        SDL_DestroyWindow(window);
-    }
-    offscreenVideo.reset();
+    if (o.contactSheet.empty())
+        status = RunGame(o, *video, *folder, started);
+    else
+        WriteContactSheet(video->renderer(), o.contactSheet);
+    video.reset();
     IMG_Quit();
     SDL_Quit();
     return status;
