@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/progress_record.h"
 #include "core/reward.h"
 #include "core/user.h"
 #include "platform/platform.h"
@@ -124,6 +125,8 @@ class GameManager {
     int32_t GetMaxIndex();
 
     Platform& platform;
+    // The daily record beside the save: play of each day, the daily limits, the volume.
+    ProgressRecord progress{platform};
     // Told after every save that could not be written, wherever it was asked for, so that the
     // screen on view can say so; play goes on.
     std::function<void()> onSaveFailed;

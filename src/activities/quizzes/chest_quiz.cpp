@@ -138,6 +138,7 @@ void ChestQuiz::ScoreCorrectAnswer() {
         if (numCorrect >= 10) PayCoins(1);
     } else {
         GameManager::gm->UpdatePlayerWordStatus(w, -1);
+        GameManager::gm->progress.WordWrongFirst(GameManager::gm->GetPlayer()->GetSlot(), w);
         numCorrectInARow = 0;
     }
 
