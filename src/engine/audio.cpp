@@ -135,12 +135,15 @@ void Audio::Start(std::string_view id, bool buttonWord) {
     const Clip& clip = Load(id);
     const double now = clock_.SecondsSinceStart();
     const bool voice = IsVoice(id);
+    const bool heard = (voice ? voiceVolume_ : effectsVolume_) > 0;
     if (voice) {
         StopVoice(now);
         voiceEnd_ = now + clip.length;
         voiceRecord_ = played_.size();
+        voiceRecorded_ = record_ && heard;
         buttonWord_ = buttonWord;
     }
+    if (!heard) return;
     if (record_) played_.push_back({std::string(id), now, now + clip.length});
     if (open_ && clip.chunk) Mix_PlayChannel(voice ? kVoiceChannel : -1, clip.chunk, 0);
 }
@@ -149,8 +152,17 @@ void Audio::StopVoice(double now) {
     waiting_.clear();
     if (now >= voiceEnd_) return;
     voiceEnd_ = now;
-    if (record_) played_[voiceRecord_].end = now;
+    if (voiceRecorded_) played_[voiceRecord_].end = now;
     if (open_) Mix_HaltChannel(kVoiceChannel);
+}
+
+void Audio::SetVolume(float voice, float effects) {
+    voiceVolume_ = std::clamp(voice, 0.f, 1.f);
+    effectsVolume_ = std::clamp(effects, 0.f, 1.f);
+    if (!open_) return;
+    const int channels = Mix_AllocateChannels(-1);
+    for (int c = 0; c < channels; ++c)
+        Mix_Volume(c, int((c == kVoiceChannel ? voiceVolume_ : effectsVolume_) * MIX_MAX_VOLUME));
 }
 
 void Audio::Play(std::string_view id) {

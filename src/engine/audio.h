@@ -54,6 +54,11 @@ class Audio {
     // Length in seconds of a clip, 0 for one that cannot be read.
     double Length(std::string_view id);
 
+    // How loud the voice and the effects play, each 0 (off) to 1 (full), from the next clip on
+    // and for those sounding. A clip whose volume is 0 is neither played nor recorded; a voice
+    // keeps its time as if it spoke, so the screens' steps go on at the same pace.
+    void SetVolume(float voice, float effects);
+
     // From here on keeps a record of what is played, for scripts and tests; the game itself
     // keeps none.
     void Record() { record_ = true; }
@@ -86,7 +91,9 @@ class Audio {
     double voiceEnd_ = 0;
     size_t voiceRecord_ = 0;
     bool buttonWord_ = false;
+    bool voiceRecorded_ = false;  // the voice sounding has its place in the record
     std::string waiting_;
+    float voiceVolume_ = 1, effectsVolume_ = 1;
 };
 
 // Empty when no two voice clips of a record sound together, else the first two that do.

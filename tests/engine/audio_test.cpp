@@ -100,6 +100,35 @@ TEST_F(AudioTest, ANewVoiceStopsTheOneSpeakingWhileEffectsNeitherStopNorAreStopp
     EXPECT_LT(at(kWord), at("stop " + kWord));
 }
 
+// A parent turns the voice off: no voice clip sounds or reaches the sound log, and the screens'
+// steps keep their time; the effects go on; turned up again, the voice speaks.
+TEST_F(AudioTest, AVoiceTurnedOffIsNotPlayedYetKeepsItsTime) {
+    audio.Play(kDirections);
+    Seconds(0.5);
+    const double off = Now();
+    audio.SetVolume(0, 0.25f);
+    audio.Play(kWord);  // stops the directions, as a word always does, and says nothing
+    EXPECT_TRUE(audio.Speaking());
+    audio.Play(kEffect);
+    Seconds(audio.Length(kWord) - 0.1);
+    EXPECT_TRUE(audio.Speaking());
+    Seconds(0.2);
+    EXPECT_FALSE(audio.Speaking());
+    EXPECT_EQ(Heard(kDirections).end, off);
+    EXPECT_FALSE(audio.WasPlayed(kWord));
+    EXPECT_TRUE(Whole(kEffect));
+
+    audio.SetVolume(1, 0);
+    audio.Play(kEffect);
+    audio.Play(kWord);
+    Seconds(0.1);
+    EXPECT_TRUE(audio.WasPlayed(kWord));
+    EXPECT_EQ(std::count_if(audio.played().begin(), audio.played().end(),
+                            [&](const Audio::Played& p) { return p.id == kEffect; }),
+              1);
+    EXPECT_EQ(VoiceOverlap(audio.played()), "");
+}
+
 TEST_F(AudioTest, AScreensVoiceStopsWhenTheScreenEndsAndItsEffectsPlayOn) {
     Speaks("Directions", kDirections);
     registry.Add("Next", [](Screen&) {});
