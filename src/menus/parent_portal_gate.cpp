@@ -12,8 +12,8 @@ constexpr std::string_view kPassName = "ParentPortalPass";
 
 // The screens an adult moves through after the gate; the pass ends on any other one.
 bool IsPortalScreen(std::string_view name) {
-    constexpr std::array<std::string_view, 3> kPortal = {"ParentPortalSelectUser",
-                                                         "ParentPortalWordLists", "EnterName"};
+    constexpr std::array<std::string_view, 4> kPortal = {
+        "ParentPortalSelectUser", "ParentPortalWordLists", "ParentPortalProgress", "EnterName"};
     for (std::string_view s : kPortal)
         if (s == name) return true;
     return false;

@@ -6,6 +6,7 @@
 #include "menus/achievements_and_badges.h"
 #include "menus/achievements_by_list.h"
 #include "menus/menu_screens.h"
+#include "menus/parent_portal_progress.h"
 #include "menus/parent_portal_select_user.h"
 #include "menus/parent_portal_word_lists.h"
 
@@ -14,6 +15,7 @@ namespace wr {
 void RegisterPortalScreens(ScreenRegistry& registry) {
     registry.Add("ParentPortalSelectUser", BuildParentPortalSelectUser);
     registry.Add("ParentPortalWordLists", ForCurrentPlayer(BuildParentPortalWordLists));
+    registry.Add("ParentPortalProgress", ForCurrentPlayer(BuildParentPortalProgress));
     registry.Add("Achievements", ForCurrentPlayer(BuildAchievements));
     registry.Add("AchievementsByList", ForCurrentPlayer(BuildAchievementsByList));
     registry.Add(std::string(kAllWordsScreen), ForCurrentPlayer(BuildAchievementsAllWords));

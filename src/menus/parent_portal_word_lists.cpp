@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "menus/menu_clips.h"
 #include "menus/parent_portal_gate.h"
 #include "menus/pop_up_canvas.h"
 
@@ -143,6 +144,11 @@ Task ParentPortalWordLists::UnlockCoinInputLater() {
     UnlockCoinInput();
 }
 
+void ParentPortalWordLists::OpenProgress() {
+    ParentPortalGate::KeepOpen(engine());
+    engine().LoadScreen("ParentPortalProgress");
+}
+
 void ParentPortalWordLists::LoadPlayerHome() {
     GameManager::gm->Save();
     engine().LoadScreen("PlayerHome");
@@ -205,14 +211,20 @@ void ParentPortalWordLists::ExportProgress() {
         csv += std::to_string(i / kWordsPerList + 1) + "," + wl.SightWords[i] + "," +
                std::to_string(gm.GetWordStatus(i)) + "\n";
     // Named by slot and date, never by the typed player name, so the name cannot steer the path.
-    const std::string name = ExportFileName(gm.GetPlayer()->GetSlot(), engine().clock().Now());
+    const int32_t slot = gm.GetPlayer()->GetSlot();
+    const std::string name = ExportFileName(slot, engine().clock().Now());
+    // The days played beside it: "...-days.csv".
+    const std::string daysName = name.substr(0, name.size() - 4) + "-days.csv";
+    const std::string days = gm.progress.ExportCsv(slot, wl.SightWords);
     Platform& platform = engine().platform();
     DataFolder* documents = platform.system.Documents();
     DataFolder& folder = documents ? *documents : platform.dataFolder;
     try {
         folder.Write(name, std::span(reinterpret_cast<const uint8_t*>(csv.data()), csv.size()));
-        exportText->text = "Saved to " + folder.Path() + "/" + name;
-        log().Line("Progress exported to " + folder.Path() + "/" + name);
+        folder.Write(daysName,
+                     std::span(reinterpret_cast<const uint8_t*>(days.data()), days.size()));
+        exportText->text = "Saved to " + folder.Path() + "/" + name + " and " + daysName;
+        log().Line("Progress exported to " + folder.Path() + "/" + name + " and " + daysName);
     } catch (const DataFolderError& e) {
         exportText->text = "The progress could not be saved. Is the device full?";
         log().Line(std::string("Progress not exported: ") + e.what());
@@ -394,25 +406,34 @@ void PlaceTopBar(Screen& s, Object& main, ParentPortalWordLists& view) {
                   .color = kSea,
                   .picture = "IconPageNext",
                   .onClick = [view = Ref(&view)] { view->NextOne(); }});
+    // Four tools on the right, 180 wide each.
     BigButton(s, {.name = "AddTwentyCoins",
                   .parent = &main,
-                  .at = {340, 420},
-                  .size = {300, 150},
+                  .at = {270, 420},
+                  .size = {180, 150},
                   .color = kSand,
                   .picture = "Coin",
                   .word = "+20",
                   .onClick = [view = Ref(&view)] { view->AddTwentyCoins(); }});
     BigButton(s, {.name = "ShowAllLists",
                   .parent = &main,
-                  .at = {610, 420},
-                  .size = {210, 150},
+                  .at = {463, 420},
+                  .size = {180, 150},
                   .color = kKelp,
                   .word = "All lists",
                   .onClick = [view = Ref(&view)] { view->ShowAllLists(); }});
+    BigButton(s, {.name = "OpenProgress",
+                  .parent = &main,
+                  .at = {656, 420},
+                  .size = {180, 150},
+                  .color = kKelp,
+                  .word = "Progress",
+                  .sound = std::string(menu_clips::kProgress),
+                  .onClick = [view = Ref(&view)] { view->OpenProgress(); }});
     BigButton(s, {.name = "ExportProgress",
                   .parent = &main,
-                  .at = {835, 420},
-                  .size = {210, 150},
+                  .at = {849, 420},
+                  .size = {180, 150},
                   .color = kWhite,
                   .word = "Export",
                   .onClick = [view = Ref(&view)] { view->ExportProgress(); }});
@@ -506,10 +527,23 @@ void BuildParentPortalWordLists(Screen& s) {
                   .fontSize = 30})
             .Get<Text>();
 
+    // Until the progress page has been opened on this device, the hint line points at it, and
+    // says so once the gate is passed.
+    const bool hint = !GameManager::gm->progress.progressPageSeen();
+    if (hint) {
+        view.exportText->text = std::string(ParentPortalWordLists::kProgressHintText);
+        view.exportText->color = kSea;
+        view.exportText->bold = true;
+    }
+
     PlaceAllLists(s, view);
     PlaceStatusPopUp(s, popUp);
     ParentPortalGate::Place(
-        s, [mainCanvas = Ref(&mainCanvas)] { mainCanvas->interactable = true; },
+        s,
+        [mainCanvas = Ref(&mainCanvas), &engine, hint] {
+            mainCanvas->interactable = true;
+            if (hint) engine.audio().Play(menu_clips::kProgressHint);
+        },
         [&engine] { engine.LoadScreen("PlayerHome"); });
 }
 

@@ -62,6 +62,8 @@ class ParentPortalWordLists final : public Behaviour {
     void RemoveWordFromPracticeList(int32_t pracNum);
     void AddTwentyCoins();
     void LoadPlayerHome();
+    // The progress page of the same player, the gate kept open.
+    void OpenProgress();
     // The Back key: closes the panel on top (the score pop-up, the overview of all lists), else
     // leaves for the main menu, saving the parent's changes as the house does.
     void GoBack();
@@ -78,6 +80,9 @@ class ParentPortalWordLists final : public Behaviour {
     // "WordReef-player2-2026-12-23.csv" for slot 2 on that day.
     static std::string ExportFileName(int32_t slot, const DateTime& day);
     // The export's first line, for a parent who opens it in a spreadsheet.
+    // The hint line on first start, pointing at the progress page.
+    static constexpr std::string_view kProgressHintText =
+        "New: Progress (top right) shows each week, and sets a daily limit and the sound.";
     static constexpr std::string_view kExportStatusLine =
         "Status: -1 not practised yet, 0 to 5 the score, above 2 known";
 

@@ -256,11 +256,30 @@ TEST_F(WordListsTest, ExportGoesToTheDocumentsFolderNamedByTheDay) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 332);
     EXPECT_NE(csv.find("\n2," + Word(12) + ",3\n"), std::string::npos);
     EXPECT_NE(csv.find("\n33," + Word(329) + ",-1\n"), std::string::npos);
-    EXPECT_EQ(Text("exportText"), "Saved to /memory/" + name);
+    EXPECT_EQ(Text("exportText"),
+              "Saved to /memory/" + name + " and WordReef-player2-2026-12-23-days.csv");
 
     h.system.documents.failWrites = true;
     h.Tap("ExportProgress");
     EXPECT_EQ(Text("exportText"), "The progress could not be saved. Is the device full?");
+}
+
+TEST_F(WordListsTest, TheExportHasTheDaysPlayedBesideIt) {
+    manager.SetPlayer(2);
+    ProgressDay& day = manager.progress.Today(2);
+    day.secondsPlayed = 750;
+    day.wordsKnown = 14;
+    day.listsPassed = 1;
+    day.coinsEarned = 9;
+    day.wrongFirst = {{12, 2}, {40, 1}};
+    manager.progress.Today(1).secondsPlayed = 60;  // another player's day stays out
+    h.Tap("ExportProgress");
+    const auto file = h.dataFolder.Read("WordReef-player2-2026-01-05-days.csv");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(std::string(file->begin(), file->end()),
+              "date,minutes played,words known,lists passed,coins earned,wrong first\n"
+              "2026-01-05,12.5,14,1,9," +
+                  Word(12) + ":2 " + Word(40) + ":1\n");
 }
 
 TEST_F(WordListsTest, ExportGoesToTheDataFolderWhereThereIsNoDocumentsFolder) {
