@@ -10,6 +10,7 @@
 #include "engine/screen.h"
 #include "menus/menu_screens.h"
 #include "menus/parent_portal_screens.h"
+#include "menus/rest_time.h"
 
 namespace wr {
 namespace {
@@ -27,13 +28,19 @@ void RegisterScreens(ScreenRegistry& registry) {
     RegisterPortalScreens(registry);
     RegisterAquariumScreens(registry);
     RegisterActivityScreens(registry);
-    // Every other screen works on the current player: without one it goes back to Home.
+    // Every other screen works on the current player: without one it goes back to Home. Every
+    // screen counts the day's play and keeps the daily limit.
     registry.WrapEach([](const std::string& name, ScreenRegistry::Builder build) {
         // std::find, not std::ranges::find: the web build's libc++ has no ranges algorithms.
-        return std::find(std::begin(kWithoutPlayer), std::end(kWithoutPlayer), name) !=
-                       std::end(kWithoutPlayer)
-                   ? build
-                   : ForCurrentPlayer(std::move(build));
+        ScreenRegistry::Builder checked =
+            std::find(std::begin(kWithoutPlayer), std::end(kWithoutPlayer), name) !=
+                    std::end(kWithoutPlayer)
+                ? std::move(build)
+                : ForCurrentPlayer(std::move(build));
+        return [checked = std::move(checked)](Screen& screen) {
+            checked(screen);
+            DailyPlay::Place(screen);
+        };
     });
 }
 

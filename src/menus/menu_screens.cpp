@@ -5,6 +5,7 @@
 #include "menus/coming_soon.h"
 #include "menus/home.h"
 #include "menus/player_screens.h"
+#include "menus/rest_time.h"
 #include "menus/reward_screens.h"
 #include "menus/start_pages.h"
 
@@ -18,6 +19,7 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
     registry.Add("EnterName", BuildEnterName);
     registry.Add("PlayerHome", ForCurrentPlayer(BuildPlayerHome));
     registry.Add("GetCoins", ForCurrentPlayer(BuildGetCoins));
+    registry.Add("RestTime", ForCurrentPlayer(BuildRestTime));
     registry.Add("OpenTreasureChest", BuildOpenTreasureChest);
     registry.Add(std::string(kComingSoonScreen), BuildComingSoonPage);
 }

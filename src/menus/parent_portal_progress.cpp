@@ -48,10 +48,11 @@ std::string ShortDate(int32_t day) {
            std::to_string(std::stoi(date.substr(8, 2)));
 }
 
-// The top of a chart's scale: a round number at or above the highest value, at least `least`.
+// The top of a chart's scale: a round number at or above the highest value, at least `least`,
+// whose half is a whole number too.
 double ScaleTop(double highest, double least) {
     const double top = std::max(highest, least);
-    const double step = top <= 20 ? 5 : top <= 100 ? 20 : 50;
+    const double step = top <= 20 ? 10 : top <= 60 ? 20 : top <= 200 ? 40 : 100;
     return std::ceil(top / step) * step;
 }
 
