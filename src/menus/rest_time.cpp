@@ -133,9 +133,9 @@ void BuildRestTime(Screen& s) {
               .bold = true});
     Label(s, {.name = "RestTimeText",
               .at = {0, -200},
-              .size = {1500, 260},
+              .size = {1640, 280},
               .text = "Time to rest! Your fish will wait for you.",
-              .fontSize = 96,
+              .fontSize = 90,
               .color = kWhite,
               .bold = true,
               .banner = kTitleBanner});
