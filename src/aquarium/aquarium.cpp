@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "activities/frame/activity_layout.h"
+#include "aquarium/countdown.h"
 #include "aquarium/decor.h"
 #include "aquarium/fish_swim_aquarium.h"
 #include "aquarium/timer.h"
@@ -259,6 +261,11 @@ Task Say(Audio& audio, std::vector<std::string> clips) {
 void Aquarium::UpdateLockIcons() {
     for (const ShopEntry& e : ShopEntries()) ShowEntry(e, Reason(e));
     ShowSavingsJar();
+    ShowFoodLeft();
+}
+
+void Aquarium::ShowFoodLeft() {
+    if (foodLeftText) foodLeftText->text = std::to_string(FoodLeft());
 }
 
 std::string Aquarium::Reason(const ShopEntry& e) const {
@@ -306,22 +313,71 @@ void Aquarium::ShowSavingsJar() {
     j.goal->sprite = std::string(GoalPicture(*goal.entry));
 }
 
-bool Aquarium::AnyFishHungry() const {
+Object* Aquarium::FirstHungryFish() const {
     for (const auto& child : AddFishParent->children()) {
         const FishRecord* fish = child->destroyed() ? nullptr : child->Get<FishRecord>();
         if (!fish) continue;
         const std::string name = fish->record.Reward::GetName();
-        if (const Species* s = SpeciesOfAnyName(name); s && name == s->hungry) return true;
+        if (const Species* s = SpeciesOfAnyName(name); s && name == s->hungry) return child.get();
     }
-    return false;
+    return nullptr;
+}
+
+bool Aquarium::AnyFishHungry() const {
+    return FirstHungryFish() != nullptr;
+}
+
+std::string Aquarium::ReadyClip() const {
+    const DateTime now = engine().clock().Now();
+    bool egg = false, present = false, chest = false;
+    for (const auto& child : AddFishParent->children()) {
+        if (child->destroyed()) continue;
+        if (const FishRecord* fish = child->Get<FishRecord>()) {
+            const std::string name = fish->record.Reward::GetName();
+            const Species* s = SpeciesOfAnyName(name);
+            egg = egg || (s && (name == s->eggDone ||
+                                (name == s->egg && TimeLeftOf(fish->record, now).Up())));
+        } else if (const DecorRecord* decor = child->Get<DecorRecord>()) {
+            const std::string name = decor->record.Reward::GetName();
+            const bool up = TimeLeftOf(decor->record, now).Up();
+            present = present || (up && Contains(name, "Build"));
+            chest = chest || (up && name == "Daily Treasure Chest");
+        }
+    }
+    return egg       ? "voice/aquarium-egg-ready"
+           : present ? "voice/aquarium-present-ready"
+           : chest   ? "voice/aquarium-chest-ready"
+                     : "";
+}
+
+std::vector<std::string> Aquarium::GoalClips() const {
+    const SavingsGoal goal = CheapestOutOfReach();
+    if (!goal.entry) return {"voice/aquarium-play-for-coins"};
+    std::vector<std::string> clips{"voice/savings-play-to-earn"};
+    for (std::string& clip : SavingsClips(goal)) clips.push_back(std::move(clip));
+    return clips;
+}
+
+std::vector<std::string> Aquarium::DirectionsClips() const {
+    if (AnyFishHungry()) return {"voice/aquarium-fish-hungry"};
+    if (std::string ready = ReadyClip(); !ready.empty()) return {std::move(ready)};
+    bool fish = false, decoration = false;
+    for (const ShopEntry& e : ShopEntries()) {
+        if (e.family == Family::Food || !Reason(e).empty()) continue;
+        (e.family == Family::Decoration ? decoration : fish) = true;
+    }
+    if (fish) return {"voice/aquarium-visit-the-shop"};
+    if (decoration) return {"voice/aquarium-shop-decoration"};
+    return GoalClips();
+}
+
+void Aquarium::Speak(std::vector<std::string> clips) {
+    screen().tasks().Stop(directions_);
+    directions_ = StartTask(Say(engine().audio(), std::move(clips)));
 }
 
 void Aquarium::SpeakDirections() {
-    screen().tasks().Stop(directions_);
-    std::vector<std::string> clips{AnyFishHungry() ? "voice/aquarium-fish-hungry"
-                                                   : "voice/aquarium-visit-the-shop"};
-    for (std::string& clip : SavingsClips(CheapestOutOfReach())) clips.push_back(std::move(clip));
-    directions_ = StartTask(Say(engine().audio(), std::move(clips)));
+    Speak(DirectionsClips());
 }
 
 void Aquarium::ShowEntry(const ShopEntry& e, const std::string& reason) {
@@ -504,6 +560,19 @@ void Aquarium::InstantiateFishFood() {
     food.SetPosition(camera.ScreenToWorld({pointer.x + 300, pointer.y + 100, depth}));
 }
 
+bool Aquarium::PourFishFood() {
+    if (FoodLeft() <= 0) return false;
+    ++foodPoured_;
+    InstantiateFishFood();
+    ShowFoodLeft();
+    Object* fish = FirstHungryFish();
+    if (!fish || std::exchange(foodShown_, true)) return true;
+    // Once a visit: from the new portion to the fish that waits for it.
+    const Object& food = *AddFishParent->children().back();
+    ShowGesture(screen(), food.position(), fish->position());
+    return true;
+}
+
 // ---- Leaving ----
 
 void Aquarium::LoadPlayerHome() {
@@ -515,7 +584,13 @@ void Aquarium::LoadNextGame() {
 }
 
 void Aquarium::Update() {
-    if (input().backPressed()) LoadPlayerHome();
+    if (input().backPressed()) {
+        CanvasGroup* shop = shopPanel ? shopPanel->Get<CanvasGroup>() : nullptr;
+        if (shop && shop->interactable)
+            shop->Hide();
+        else
+            LoadPlayerHome();
+    }
     // The child acts: the rest of the directions would talk over what they do.
     if (input().pointerWentDown()) screen().tasks().Stop(directions_);
     ShowCoins();

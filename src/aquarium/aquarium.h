@@ -77,6 +77,8 @@ class Aquarium final : public Behaviour {
         Ref<Image> goal;
     } savingsJar;
     std::map<std::string, EntryPanel, std::less<>> panels;  // by buy operation
+    Ref<Object> shopPanel;   // Back closes the open shop before it leaves the tank
+    Ref<Text> foodLeftText;  // on the shaker: the portions bought in this visit not yet poured
     Template fishPrefab200x200;
     Template decorPrefabPlaceholder;
     Template dailyTreasureDecorPlaceholder;
@@ -101,9 +103,15 @@ class Aquarium final : public Behaviour {
         int32_t more = 0;                  // the coins still missing
     };
     SavingsGoal CheapestOutOfReach() const;
-    // Says what to do here: feed a hungry fish, else visit the shop; then how many coins the
-    // jar still needs. A new call starts the directions again; a press ends them.
+    // Says the one thing to do here, by the tank's state: feed a hungry fish, else tap what is
+    // ready, else visit the shop when it has something the coins buy, else play for the jar's
+    // goal. A new call starts the directions again; a press ends them.
     void SpeakDirections();
+    std::vector<std::string> DirectionsClips() const;
+    // "Play to earn 25 more coins for a fish!": what the savings jar says when tapped.
+    std::vector<std::string> GoalClips() const;
+    // Says the clips one after the other, in place of the directions.
+    void Speak(std::vector<std::string> clips);
 
     void Instantiate(const RewardFish& r);
     void Instantiate(const RewardDecor& r);
@@ -111,6 +119,10 @@ class Aquarium final : public Behaviour {
                                   DateTime upt, int32_t x, int32_t y);
     // A portion of food by the press that made it: 300 pixels right of it and 100 above.
     void InstantiateFishFood();
+    // The shaker pours the portions bought in this visit, one a shake: false when none is left.
+    // With the first portion poured while a fish is hungry, the pointing hand shows the drag.
+    bool PourFishFood();
+    int32_t FoodLeft() const { return Count("numFishFood") - foodPoured_; }
     void LoadPlayerHome();
     void LoadNextGame();
 
@@ -133,6 +145,13 @@ class Aquarium final : public Behaviour {
     void ShowEntry(const ShopEntry& e, const std::string& reason);
     void ShowSavingsJar();
     bool AnyFishHungry() const;
+    Object* FirstHungryFish() const;
+    // The clip that names what is ready to hatch, finish or open ("voice/aquarium-egg-ready"),
+    // or empty when nothing is.
+    std::string ReadyClip() const;
+    void ShowFoodLeft();
+    int32_t foodPoured_ = 0;
+    bool foodShown_ = false;   // the pointing hand has shown the drag to a hungry fish
     uint64_t directions_ = 0;  // the task speaking the directions
     // Eggs rest on the sand with a label above them, as decorations do: each egg is moved along
     // the sand until it stands clear of them, so no two labels overlap. ClearSpot is the nearest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "aquarium/aquarium.h"
 #include "aquarium/decor.h"
@@ -145,29 +146,50 @@ class TankBubbles final : public Behaviour {
     }
 };
 
-// Speaks why a locked card cannot be bought, for a child who cannot read its label yet.
+// Speaks why a locked card cannot be bought, for a child who cannot read its label yet. Judged
+// at the press: the release that buys a card may leave it locked (owned, or the coins spent).
 class LockedEntryVoice final : public Behaviour {
   public:
     LockedEntryVoice(const ShopEntry& entry, Aquarium& aquarium)
         : entry_(entry), aquarium_(aquarium) {}
-    void OnPointerDown(const PointerEvent&) override {}
-    void OnPointerUp(const PointerEvent&) override {
+    void OnPointerDown(const PointerEvent&) override {
         const Aquarium::EntryPanel& p = aquarium_.panels.at(std::string(entry_.operation));
-        if (p.button->interactable || !p.lock || p.lock->localScale.x == 0) return;
+        lockedAtPress_ = !p.button->interactable && p.lock && p.lock->localScale.x != 0;
+    }
+    void OnPointerUp(const PointerEvent&) override {
+        if (!std::exchange(lockedAtPress_, false)) return;
+        const Aquarium::EntryPanel& p = aquarium_.panels.at(std::string(entry_.operation));
         engine().audio().Play(ReasonClip(p.info->text));
     }
 
   private:
     const ShopEntry& entry_;
     Aquarium& aquarium_;
+    bool lockedAtPress_ = false;
 };
 
-// Buys, and after a fish or decoration closes the shop, so the child sees the new egg or build
-// site arrive in the tank with a sparkle.
+// What a child hears when a purchase went through.
+std::string_view PraiseClip(const ShopEntry& e) {
+    switch (e.family) {
+        case Family::Decoration:
+            return "voice/shop-present-coming";
+        case Family::Food:
+            return "voice/shop-got-food";
+        case Family::Species:
+        case Family::RandomClass:
+            break;
+    }
+    return "voice/shop-got-egg";
+}
+
+// Buys and praises the purchase; after a fish or decoration the shop closes, so the child sees
+// the new egg or build site arrive in the tank with a sparkle.
 void BuyAndShow(Aquarium& aquarium, const ShopEntry& e, Object& panel) {
-    const int32_t owned = GameManager::gm->GetPlayer()->GetRewardSize();
+    const int32_t counted = aquarium.Count(e.counter);
     aquarium.Buy(e);
-    if (GameManager::gm->GetPlayer()->GetRewardSize() == owned) return;
+    if (aquarium.Count(e.counter) == counted) return;
+    panel.engine().audio().Play(PraiseClip(e));
+    if (e.family == Family::Food) return;
     panel.Get<CanvasGroup>()->Hide();
     const auto& placed = aquarium.AddFishParent->children();
     if (!placed.empty()) Burst(*placed.back(), "Sparkle", 12, 300);
@@ -241,7 +263,7 @@ Object& CoinCount(Screen& s, Object* parent, std::string_view name, std::string 
 }
 
 // The savings jar in the bar: how far the coins reach toward the next thing to save for.
-void SavingsJar(Screen& s, Aquarium& aquarium, float top) {
+Object& SavingsJar(Screen& s, Aquarium& aquarium, float top) {
     Object& jar = s.Create("SavingsJar");
     jar.localPosition = {70, top, 0};
     jar.size = {600, 150};
@@ -260,6 +282,7 @@ void SavingsJar(Screen& s, Aquarium& aquarium, float top) {
                               .bold = true});
     Object& goal = Picture(s, &jar, "SavingsJarGoal", {240, 0}, {120, 120}, "");
     aquarium.savingsJar = {&jar, &glass, &fill, label.Get<Text>(), goal.Get<Image>()};
+    return jar;
 }
 
 Object& ShopPanel(Screen& s, Aquarium& aquarium) {
@@ -317,14 +340,25 @@ Object& ShopPanel(Screen& s, Aquarium& aquarium) {
     return panel;
 }
 
+// Opens the shop scrolled to the entry's card.
+void ShowShopAt(Object& panel, const ShopEntry& entry) {
+    panel.Get<CanvasGroup>()->Show();
+    Object* view = panel.screen().Find("ShopScroll");
+    ScrollView* scroll = view ? view->Get<ScrollView>() : nullptr;
+    if (!scroll) return;
+    const int column = int(&entry - ShopEntries().data()) / 2;
+    scroll->content->localPosition.x =
+        std::clamp(-kColumn * float(column - 2), scroll->minX, scroll->maxX);
+}
+
 }  // namespace
 
 std::string ReasonClip(std::string_view reason) {
     if (reason == "Already Own") return "voice/shop-already-own";
     if (reason.starts_with("Max: ")) return "voice/shop-max";
-    // The label keeps the list's number for the parent; a child hears what to do.
-    if (reason.starts_with("Pass Word List ")) return "voice/shop-learn-more-words";
-    return "voice/shop-need-more-coins";
+    if (reason.starts_with("Pass Word List "))
+        return "voice/shop-pass-list-" + std::string(reason.substr(15));
+    return "voice/shop-not-enough-coins";
 }
 
 void BuildAquarium(Screen& s) {
@@ -384,7 +418,7 @@ void BuildAquarium(Screen& s) {
     const float top = AtCorner(Corner::TopLeft).y;
     // Beside the two buttons at the top left.
     aquarium.coinsText = CoinCount(s, nullptr, "CoinCount", "coinsText", {-410, top}).Get<Text>();
-    SavingsJar(s, aquarium, top);
+    Object& savingsJar = SavingsJar(s, aquarium, top);
     Object& shop = BigButton(s, {.name = "OpenShop",
                                  .at = {560, top},
                                  .size = {340, 160},
@@ -397,18 +431,36 @@ void BuildAquarium(Screen& s) {
                   .picture = "IconPlay",
                   .onClick = [aquarium = Ref(&aquarium)] { aquarium->LoadNextGame(); }},
                  Corner::TopRight);
-    // The food shaker: a shake makes one portion beside it, in the water.
+    // The food shaker: a shake pours one portion bought in this visit beside it, in the water;
+    // its badge shows how many are left. With none left it sends the child to the shop's food.
     Object& shaker = s.Create("InstantiateFishFood");
     shaker.localPosition = {-810, -370, 0};
     shaker.size = {220, 220};
     shaker.Add<Image>("FishFoodShaker");
-    shaker.Add<Button>().onClick = [aquarium = Ref(&aquarium), shaker = Ref(&shaker)] {
-        aquarium->InstantiateFishFood();
+    aquarium.foodLeftText = Label(s, {.name = "FishFoodLeft",
+                                      .parent = &shaker,
+                                      .at = {85, 85},
+                                      .size = {90, 90},
+                                      .fontSize = 54,
+                                      .bold = true,
+                                      .banner = kWhite})
+                                .Get<Text>();
+    Object& panel = ShopPanel(s, aquarium);
+    aquarium.shopPanel = &panel;
+    shaker.Add<Button>().onClick = [aquarium = Ref(&aquarium), shaker = Ref(&shaker),
+                                    panel = Ref(&panel)] {
+        if (!aquarium->PourFishFood()) {
+            aquarium->Speak({"voice/shop-food-costs-a-coin"});
+            ShowShopAt(*panel, *EntryNamed("BuyFishFood"));
+            return;
+        }
         shaker->StartTask(Sequence(RotateBy(*shaker, -25, 0.1), RotateBy(*shaker, 40, 0.15),
                                    RotateBy(*shaker, -15, 0.1)));
     };
-    Object& panel = ShopPanel(s, aquarium);
     shop.Get<Button>()->onClick = [panel = Ref(&panel)] { panel->Get<CanvasGroup>()->Show(); };
+    savingsJar.Add<Button>().onClick = [aquarium = Ref(&aquarium)] {
+        aquarium->Speak(aquarium->GoalClips());
+    };
 }
 
 void RegisterAquariumScreens(ScreenRegistry& registry) {

@@ -108,6 +108,7 @@ void Decor::OnPointerDown(const PointerEvent&) {
     decorImage->sprite = e->finishedPicture;
     object().localScale = {1, 1, 1};
     Burst(object(), "Bubble", 12, 300, 200);
+    engine().audio().Play("voice/tank-decoration-done");
     if (e->finished != "Daily Treasure Chest") return;
     const RewardDecor& r = rewardDecor();
     Aquarium::a->InstantiateDailyTreasure(r.GetName(), r.GetCost(), r.GetUpdateMinutes(),
@@ -127,6 +128,7 @@ void Decor::PayOutChest() {
     rewardDecor().SetUpdateStartTime(now.AddMinutes(60), rewardDecor().GetCreateDateTime());
     gm.Save();
     engine().audio().Play(clips::kCoin);
+    engine().audio().Play("voice/tank-chest-coins");
     if (Animator* animator = object().Get<Animator>()) StartTask(OpenForAMoment(*animator));
     if (Object* count = screen().Find("CoinCount")) {
         for (int i = 0; i < 5; ++i) {

@@ -173,6 +173,7 @@ void FishSwimAquarium::OnCollisionEnter(Object& other) {
         // closed right after the feeding never finds the fish fed but the clock unmoved.
         rewardFish().Rename(std::string(s.name));
         Burst(object(), "Heart", 10, 90);
+        engine().audio().Play("voice/tank-fish-fed");
         CheckIfFishStillHungry();
         GameManager::gm->Save();
         return;
@@ -205,6 +206,7 @@ void FishSwimAquarium::Hatch(const Species& s) {
     upDownRange = s.upDownRange;
     if (s.horizontalAllowed) horizontalAllowed = *s.horizontalAllowed;
     Burst(object(), "EggShellPiece", 14, 260);
+    engine().audio().Play("voice/tank-fish-hatched");
 }
 
 void FishSwimAquarium::OnPointerDrag(const PointerEvent&) {

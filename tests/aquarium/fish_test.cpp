@@ -178,15 +178,34 @@ TEST_F(FishTest, AHungryFishEatsFoodAndTheLastOneFedRestartsTheHungerClock) {
     EXPECT_EQ(Stored(1)->GetMinutesSinceLastSession(), 0);  // saved with it
 }
 
-TEST_F(FishTest, FoodMadeByTheShakerIsEatenWhenItTouchesAHungryFish) {
+TEST_F(FishTest, TheShakerPoursTheFoodBoughtAndAHungryFishEatsIt) {
     fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("RareFish", "Turtle", 400, 360), 10);
     fish.upDownRange = 0;  // keep it still where the food is dropped
+    // None bought: the shaker sends the child to the shop's food.
+    EXPECT_EQ(TextOf("FishFoodLeft"), "0");
     Tap("InstantiateFishFood");
+    EXPECT_TRUE(InTank("FishFood").empty());
+    EXPECT_TRUE(Played("voice/shop-food-costs-a-coin"));
+    EXPECT_TRUE(Shown("ShopPanel"));
+    gm.ChangeCoins(2);
+    aquarium().UpdateLockIcons();
+    Tap("BuyFishFood");
+    EXPECT_EQ(TextOf("FishFoodLeft"), "1");
+    Tap("CloseShop");
+
+    Tap("InstantiateFishFood");
+    EXPECT_EQ(TextOf("FishFoodLeft"), "0");
     Object& food = *InTank("FishFood").at(0);
     const Vec3 shaker = engine.Find("InstantiateFishFood")->position();
     EXPECT_NEAR(food.position().x, shaker.x + 300, 1);
     EXPECT_NEAR(food.position().y, shaker.y + 100, 1);
+    // The pointing hand shows the drag to the hungry fish.
+    Object* hand = engine.Find("PointingHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_NEAR(hand->position().x, food.position().x, 1);
+    Seconds(2);
+    EXPECT_NEAR(hand->position().x, fish.object().position().x, 1);
     engine.input().PointerDown(-1, {food.position().x + 960, food.position().y + 540});
     Frames(1);
     const Vec3 target = fish.object().position();
@@ -196,6 +215,10 @@ TEST_F(FishTest, FoodMadeByTheShakerIsEatenWhenItTouchesAHungryFish) {
     Frames(3);
     EXPECT_TRUE(InTank("FishFood").empty());
     EXPECT_EQ(StoredNames(), std::vector<std::string>{"Turtle"});
+    EXPECT_TRUE(Played("voice/tank-fish-fed"));
+    // The one portion bought is poured: the next shake pours nothing.
+    Tap("InstantiateFishFood");
+    EXPECT_TRUE(InTank("FishFood").empty());
 }
 
 TEST_F(FishTest, AFishLetGoOutsideTheTankIsPutBackAtItsEdge) {

@@ -304,11 +304,41 @@ TEST_F(ShopTest, ALockedEntrySaysWhyWhenTapped) {
     Tap("OpenShop");
     EXPECT_TRUE(Shown("ShopPanel"));
     Tap("BuyDailyTreasure");
-    EXPECT_TRUE(Played("voice/shop-learn-more-words"));
-    EXPECT_EQ(Info("BuyDailyTreasure"), "Pass Word List 1");  // for the parent
+    EXPECT_TRUE(Played("voice/shop-pass-list-1"));
+    EXPECT_EQ(Info("BuyDailyTreasure"), "Pass Word List 1");
     Tap("BuyCommonFish");
-    EXPECT_TRUE(Played("voice/shop-need-more-coins"));
+    EXPECT_TRUE(Played("voice/shop-not-enough-coins"));
     EXPECT_TRUE(StoredNames().empty());
+}
+
+// The release that buys leaves the card locked (owned, or the coins spent): the child hears the
+// purchase praised, and no refusal.
+TEST_F(ShopTest, APurchaseIsPraisedAndNeverRefused) {
+    struct Case {
+        std::string entry;
+        int32_t coins;
+        std::string praise;
+        bool shopCloses;
+    } cases[]{
+        {"BuyValentineBear", 100, "voice/shop-present-coming", true},
+        {"BuyDailyTreasure", 100, "voice/shop-present-coming", true},
+        {"BuyCommonFish", 45, "voice/shop-got-egg", true},
+        {"BuyFishFood", 1, "voice/shop-got-food", false},
+    };
+    for (const Case& c : cases) {
+        fake.random.AnswerUnscriptedWithLowerBound();
+        OpenWith(1, c.coins);
+        Tap("OpenShop");
+        audio.Record();
+        const size_t before = audio.played().size();
+        Tap(c.entry);
+        Frames(2);
+        std::vector<std::string> voices;
+        for (size_t i = before; i < audio.played().size(); ++i)
+            if (Audio::IsVoice(audio.played()[i].id)) voices.push_back(audio.played()[i].id);
+        EXPECT_EQ(voices, std::vector<std::string>{c.praise}) << c.entry;
+        EXPECT_EQ(Shown("ShopPanel"), !c.shopCloses) << c.entry;
+    }
 }
 
 TEST_F(ShopTest, TheSavingsJarFillsTowardTheCheapestThingTheCoinsCannotBuyYet) {
@@ -358,33 +388,71 @@ TEST_F(ShopTest, TheJarAndBothCoinCountsFollowAPurchase) {
     EXPECT_EQ(TextOf("SavingsJarText"), "30 more coins for a fish");
 }
 
-TEST_F(ShopTest, TheTankSaysWhatToDoOnArrivalAndAgainOnRepeat) {
+TEST_F(ShopTest, TheTankSaysOneThingToDoOnArrivalAndAgainOnRepeat) {
     fake.random.AnswerUnscriptedWithLowerBound();
+    const std::vector<std::string> goal{"voice/savings-play-to-earn", "voice/number-25",
+                                        "voice/savings-more-coins-fish"};
     struct Case {
+        std::string state;
+        int passed;
+        int32_t coins;
+        std::vector<Json> rewards;
         double minutesSinceFed;
-        std::string first;
-    } cases[]{{0, "voice/aquarium-visit-the-shop"}, {10, "voice/aquarium-fish-hungry"}};
+        std::vector<std::string> said;
+    } cases[]{
+        // A hungry fish comes before a ready egg.
+        {"hungry",
+         0,
+         30,
+         {Record("CommonFish", "Green Fish"), Record("CommonFish", "Green Fish Egg", 61)},
+         10,
+         {"voice/aquarium-fish-hungry"}},
+        {"egg ready",
+         0,
+         30,
+         {Record("CommonFish", "Green Fish Egg", 61)},
+         0,
+         {"voice/aquarium-egg-ready"}},
+        {"present ready",
+         1,
+         0,
+         {Record("RewardDecor", "Valentine Bear Build", 31, 30)},
+         0,
+         {"voice/aquarium-present-ready"}},
+        {"fish affordable", 0, 30, {}, 0, {"voice/aquarium-visit-the-shop"}},
+        // The bear (40) is within reach, the chest (60) is not, the fish at its limit.
+        {"decoration affordable",
+         1,
+         40,
+         Fish(7, "Green Fish"),
+         0,
+         {"voice/aquarium-shop-decoration"}},
+        {"nothing affordable", 0, 5, {}, 0, goal},
+    };
+    auto spoken = [&](size_t from) {
+        std::vector<std::string> ids;
+        for (size_t i = from; i < audio.played().size(); ++i)
+            if (Audio::IsVoice(audio.played()[i].id)) ids.push_back(audio.played()[i].id);
+        return ids;
+    };
     for (const Case& c : cases) {
         audio.Record();
-        Player(0, 5, Fish(1, "Green Fish"), c.minutesSinceFed);
+        Player(c.passed, c.coins, c.rewards, c.minutesSinceFed);
         const size_t arrived = audio.played().size();
         Open("Aquarium");
         Seconds(8);
-        const std::vector<std::string> said{c.first, "voice/number-25",
-                                            "voice/savings-more-coins-fish"};
-        auto spoken = [&](size_t from) {
-            std::vector<std::string> ids;
-            for (size_t i = from; i < audio.played().size(); ++i)
-                if (Audio::IsVoice(audio.played()[i].id)) ids.push_back(audio.played()[i].id);
-            return ids;
-        };
-        EXPECT_EQ(spoken(arrived), said);
+        EXPECT_EQ(spoken(arrived), c.said) << c.state;
         const size_t repeated = audio.played().size();
         Tap("RepeatDirections");
         Seconds(8);
-        EXPECT_EQ(spoken(repeated), said);
+        EXPECT_EQ(spoken(repeated), c.said) << c.state;
         EXPECT_EQ(VoiceOverlap(audio.played()), "");
     }
+    // The jar says its goal when tapped.
+    const size_t tapped = audio.played().size();
+    Tap("SavingsJar");
+    Seconds(8);
+    EXPECT_EQ(spoken(tapped), goal);
 }
 
 TEST_F(ShopTest, ShopButtonsBuyWhatTheySayAndANewFishClosesTheShop) {
@@ -413,6 +481,17 @@ TEST(ShopVoice, EveryReasonIsSpokenByAClipTheBuildMakes) {
     for (const ShopEntry& e : ShopEntries())
         if (e.unlock > 0) reasons.push_back("Pass Word List " + std::to_string(e.unlock));
     for (const std::string& reason : reasons) EXPECT_TRUE(ClipMade(ReasonClip(reason))) << reason;
+}
+
+TEST(ShopVoice, EveryPhraseOfTheTankIsMade) {
+    for (std::string_view clip :
+         {"voice/shop-got-egg", "voice/shop-present-coming", "voice/shop-got-food",
+          "voice/shop-food-costs-a-coin", "voice/aquarium-egg-ready",
+          "voice/aquarium-present-ready", "voice/aquarium-chest-ready",
+          "voice/aquarium-shop-decoration", "voice/aquarium-play-for-coins",
+          "voice/savings-play-to-earn", "voice/tank-fish-hatched", "voice/tank-decoration-done",
+          "voice/tank-fish-fed", "voice/tank-chest-coins"})
+        EXPECT_TRUE(ClipMade(clip)) << clip;
 }
 
 TEST(ShopVoice, TheJarSaysItsNumberAsItIsSaid) {
