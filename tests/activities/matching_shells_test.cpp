@@ -78,7 +78,7 @@ TEST_F(MatchingShellsTest, ATapOnAnOpenShellOnlySpeaksItsWordAgain) {
     EXPECT_EQ(Shells().numCorrectMatches, 1);
 }
 
-TEST_F(MatchingShellsTest, AWrongPairClosesAfterTwiceTheLockingTimeAndTapsMeanwhileAreIgnored) {
+TEST_F(MatchingShellsTest, AWrongPairClosesAfterAMomentToSeeItAndTapsMeanwhileAreIgnored) {
     OpenDealt();
     TapShell(1);
     TapShell(3);
@@ -87,7 +87,7 @@ TEST_F(MatchingShellsTest, AWrongPairClosesAfterTwiceTheLockingTimeAndTapsMeanwh
     TapShell(5);
     EXPECT_TRUE(PlayedSince(heard).empty());
     EXPECT_FALSE(IsOpen(5));
-    Seconds(0.4);  // 0.6 s after the second shell opened, less the taps' frames
+    Seconds(1.3);  // 1.4 s after the second shell opened, less the taps' frames
     EXPECT_TRUE(IsOpen(1) && IsOpen(3));
     Seconds(0.2);
     EXPECT_FALSE(IsOpen(1) || IsOpen(3));

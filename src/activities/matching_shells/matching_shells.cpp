@@ -93,7 +93,9 @@ void MatchingShells::StoreCardNumber(int cardNumber) {
 }
 
 Task MatchingShells::ReflipLater() {
-    co_await Wait(2 * inputLockingTime);
+    // The child hears the second word out and has a moment to see both before they close.
+    co_await Wait(kWrongPairShownSeconds);
+    co_await engine().audio().UntilSilent();
     ReflipCards();
 }
 

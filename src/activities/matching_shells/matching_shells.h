@@ -19,6 +19,8 @@ class MatchingShells final : public Activity {
   public:
     static constexpr int kPairs = kCurrentWords;  // each current word under two shells
     static constexpr int kShells = 2 * kPairs;
+    // The least time a wrong pair stays open; longer while the second word is still spoken.
+    static constexpr double kWrongPairShownSeconds = 1.5;
 
     MatchingShells() : Activity(kMatchingShells) {}
 
