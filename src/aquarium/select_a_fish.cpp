@@ -33,6 +33,14 @@ void SelectAFish::LoadNextScene() {
     engine().LoadScreen(loadNextScene);
 }
 
+void SelectAFish::LoadPlayerHome() {
+    engine().LoadScreen("PlayerHome");
+}
+
+void SelectAFish::Update() {
+    if (input().backPressed()) LoadPlayerHome();
+}
+
 void BuildSelectAFish(Screen& s) {
     using namespace widgets;
     Background(s, "WaterBackground");
@@ -47,6 +55,12 @@ void BuildSelectAFish(Screen& s) {
     Object& controller = s.Create("SelectAFish");
     SelectAFish& select = controller.Add<SelectAFish>();
     select.loadNextScene = "Aquarium";
+    CornerButton(s,
+                 {.name = "LoadPlayerHome",
+                  .color = kSand,
+                  .picture = "IconHome",
+                  .onClick = [select = Ref(&select)] { select->LoadPlayerHome(); }},
+                 Corner::TopLeft);
     RepeatButton(s, [select = Ref(&select)] { select->SpeakDirections(); });
     for (int i = 0; i < 3; ++i) {
         Object& button =

@@ -1,6 +1,6 @@
 #pragma once
 // The pick-a-fish screen "SelectAFish": three buttons, each showing a fish drawn at random; any
-// of them leads on. The choice is not kept.
+// of them leads on. The choice is not kept. The house and Back lead to the player's home.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,9 +30,11 @@ class SelectAFish final : public Behaviour {
     std::array<std::string, 3> randStrings;
 
     void LoadNextScene();
+    void LoadPlayerHome();
     void SpeakDirections();
     void Awake() override;
     void Start() override;
+    void Update() override;
 };
 
 void BuildSelectAFish(Screen& screen);

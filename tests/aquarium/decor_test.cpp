@@ -268,6 +268,17 @@ TEST_F(DecorTest, ThePickAFishScreenMayShowOneFishOnAllThreeButtons) {
     EXPECT_EQ(ScreenName(), "Aquarium");
 }
 
+TEST_F(DecorTest, ThePickAFishScreenLeadsHomeByTheHouseAndByBack) {
+    fake.random.AnswerUnscriptedWithLowerBound();
+    Open("SelectAFish");
+    Tap("LoadPlayerHome");
+    EXPECT_EQ(ScreenName(), "PlayerHome");
+    Open("SelectAFish");
+    engine.input().PressBack();
+    Frames(2);
+    EXPECT_EQ(ScreenName(), "PlayerHome");
+}
+
 TEST_F(DecorTest, APressOnFoodBesideTheChestDragsTheFoodAlone) {
     // The chest is made when its build site is finished, after the food: it lies above it.
     Decor& site = Only(Record("RewardDecor", "Daily Treasure Chest Build Done", 0, 0, 700, -250));

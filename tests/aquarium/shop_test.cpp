@@ -472,6 +472,18 @@ TEST_F(ShopTest, ShopButtonsBuyWhatTheySayAndANewFishClosesTheShop) {
     EXPECT_FALSE(Shown("ShopPanel"));
 }
 
+TEST_F(ShopTest, BackClosesTheOpenShopBeforeItLeavesTheTank) {
+    OpenWith(1, 100);
+    Tap("OpenShop");
+    engine.input().PressBack();
+    Frames(2);
+    EXPECT_FALSE(Shown("ShopPanel"));
+    EXPECT_EQ(ScreenName(), "Aquarium");
+    engine.input().PressBack();
+    Frames(2);
+    EXPECT_EQ(ScreenName(), "PlayerHome");
+}
+
 bool ClipMade(std::string_view id) {
     return std::filesystem::exists(WORDREEF_ASSET_DIR "/" + std::string(id) + ".ogg");
 }
