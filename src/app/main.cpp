@@ -19,6 +19,7 @@
 #include "app/scriptable_random.h"
 #include "app/shiftable_clock.h"
 #include "app/window_renderer.h"
+#include "app/window_size.h"
 #include "core/game_manager.h"
 #include "engine/asset_dir.h"
 #include "engine/driver.h"
@@ -203,8 +204,9 @@ std::unique_ptr<FileDataFolder> TakeDataFolder(const Options& o, bool offscreen)
 // SDL's offscreen video, drawn as the tests draw.
 class Video {
   public:
-    // Throws std::runtime_error, saying why, when it cannot start.
-    explicit Video(bool offscreen) {
+    // Throws std::runtime_error, saying why, when it cannot start. The window keeps its size in
+    // `folder` (which outlives it) from one start to the next.
+    Video(bool offscreen, DataFolder* folder) : folder_(folder) {
         if (offscreen) {
             try {
                 renderer_ = offscreen_.emplace().renderer();
@@ -215,8 +217,7 @@ class Video {
         }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("Word Reef cannot start: ") + SDL_GetError());
-        window_ = SDL_CreateWindow("Word Reef", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   1280, 720, kWindowFlags);
+        window_ = OpenGameWindow(*folder_, kWindowFlags);
 #ifdef __EMSCRIPTEN__
         renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
 #else
@@ -229,7 +230,7 @@ class Video {
     ~Video() {
         if (!window_) return;
         SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
+        CloseGameWindow(window_, *folder_);
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
@@ -246,6 +247,7 @@ class Video {
     }
 
   private:
+    DataFolder* folder_;  // null for the contact sheet, which opens no window
     std::optional<HeadlessVideo> offscreen_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -352,7 +354,7 @@ int Run(const Options& o) {
     if (o.contactSheet.empty() && !(folder = TakeDataFolder(o, offscreen))) return 1;
     std::optional<Video> video;
     try {
-        video.emplace(offscreen);
+        video.emplace(offscreen, folder.get());
     } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
