@@ -389,6 +389,10 @@ void Aquarium::ShowEntry(const ShopEntry& e, const std::string& reason) {
         info->text = !available                 ? reason
                      : e.family == Family::Food ? "Count: " + std::to_string(Count(e.counter))
                                                 : "";
+    // What the child owns is not locked away: it shows only its check mark.
+    const bool owned = reason == "Already Own";
+    if (Image* padlock = p.padlock.get()) padlock->enabled = !owned;
+    if (Image* shade = p.lock ? p.lock->Get<Image>() : nullptr) shade->enabled = !owned;
     if (Image* picture = p.reason.get()) {
         picture->sprite = reason == "Not enough coins"  ? "Coin"
                           : reason == "Already Own"     ? "IconCheck"

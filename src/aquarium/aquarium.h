@@ -49,7 +49,8 @@ class Aquarium final : public Behaviour {
         Ref<Text> info;
         Ref<Button> button;
         Ref<Text> cost;
-        Ref<Image> reason;  // the lock's reason as a picture: a coin, the list badge...
+        Ref<Image> reason;   // the lock's reason as a picture: a coin, the list badge...
+        Ref<Image> padlock;  // hidden, with the lock's shade, on an entry the child owns
     };
 
     // Prices and minutes by their setting names ("CommonFishCostAmt"), from the catalogue's

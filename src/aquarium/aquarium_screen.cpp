@@ -230,18 +230,23 @@ void ShopCard(Screen& s, Object& content, Aquarium& aquarium, const ShopEntry& e
 
     Object& lock = s.Create(e.LockName(), &card);
     lock.size = kCardSize;
-    lock.Add<Image>("", Color{20, 30, 60, 110});
-    Picture(s, &lock, prefix + "LockIcon", {-90, 115}, {90, 90}, "Locked");
+    // A shade light enough that the reason below reads at 6 to 1 on it.
+    lock.Add<Image>("", Color{20, 30, 60, 90});
+    Object& padlock = Picture(s, &lock, prefix + "LockIcon", {-90, 115}, {90, 90}, "Locked");
     Object& reason = Picture(s, &lock, prefix + "LockReason", {90, 115}, {90, 90}, "");
 
     Object& info = Label(s, {.name = e.InfoName(),
                              .parent = &card,
                              .at = {0, -140},
                              .size = {270, 50},
-                             .fontSize = 30,
+                             .fontSize = 30,  // 20 pixels high in a window of 1280 x 720
                              .bold = true});
-    aquarium.panels[std::string(e.operation)] = {&lock, info.Get<Text>(), card.Get<Button>(),
-                                                 cost.Get<Text>(), reason.Get<Image>()};
+    aquarium.panels[std::string(e.operation)] = {&lock,
+                                                 info.Get<Text>(),
+                                                 card.Get<Button>(),
+                                                 cost.Get<Text>(),
+                                                 reason.Get<Image>(),
+                                                 padlock.Get<Image>()};
 }
 
 // A coin and the child's coins beside it, on a light band, the digits clear of the coin.

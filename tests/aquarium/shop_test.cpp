@@ -472,6 +472,16 @@ TEST_F(ShopTest, ShopButtonsBuyWhatTheySayAndANewFishClosesTheShop) {
     EXPECT_FALSE(Shown("ShopPanel"));
 }
 
+TEST_F(ShopTest, AnOwnedEntryShowsItsCheckMarkWithoutALock) {
+    OpenWith(1, 100, {Record("RewardDecor", "Valentine Bear", 100, 30, 800, -250)});
+    const Aquarium::EntryPanel& owned = aquarium().panels.at("BuyValentineBear");
+    EXPECT_TRUE(Locked("BuyValentineBear"));
+    EXPECT_FALSE(owned.padlock->enabled || owned.lock->Get<Image>()->enabled);
+    EXPECT_EQ(owned.reason->sprite, "IconCheck");
+    const Aquarium::EntryPanel& out = aquarium().panels.at("BuyTapGlassSign");  // list 2
+    EXPECT_TRUE(out.padlock->enabled && out.lock->Get<Image>()->enabled);
+}
+
 TEST_F(ShopTest, BackClosesTheOpenShopBeforeItLeavesTheTank) {
     OpenWith(1, 100);
     Tap("OpenShop");
