@@ -97,6 +97,7 @@ void Aquarium::Awake() {
     // The hunger test's renames, kept with one save.
     if (std::exchange(renamedUnsaved_, false)) GameManager::gm->Save();
     RestEggsApart();
+    SwimmersInFront();
     UpdateLockIcons();
     ShowCoins();
 }
@@ -211,7 +212,21 @@ void Aquarium::RestEggsApart() {
     for (auto& child : AddFishParent->children())
         if (IsEgg(*child))
             child->localPosition.x =
-                ClearSpot(child->localPosition, child.get(), {150, kTankWidth - 150});
+                ClearSpot(child->localPosition, child.get(), {kEggsFromX, kTankWidth - 150});
+}
+
+void Aquarium::SwimmersInFront() {
+    std::vector<Object*> swimmers, food;
+    for (const auto& child : AddFishParent->children()) {
+        if (child->destroyed()) continue;
+        const FishSwimAquarium* fish = child->Get<FishSwimAquarium>();
+        if (fish && !fish->IsEgg())
+            swimmers.push_back(child.get());
+        else if (child->Get<FishFood>())
+            food.push_back(child.get());
+    }
+    for (Object* o : swimmers) o->SetAsLastSibling();
+    for (Object* o : food) o->SetAsLastSibling();
 }
 
 float Aquarium::ClearSpot(Vec3 at, const Object* self, Vec2 within) const {
@@ -232,9 +247,10 @@ float Aquarium::ClearSpot(Vec3 at, const Object* self, Vec2 within) const {
         return nearest;
     };
     // From `at` rightwards, wrapping round: the first clear spot, else the roomiest.
-    float best = at.x, bestRoom = room(at.x);
+    const float start = std::clamp(at.x, left, right);
+    float best = start, bestRoom = room(start);
     for (float shift = 0; shift < right - left && bestRoom < kGapX; shift += kStep) {
-        const float x = left + std::fmod(std::max(0.f, at.x - left) + shift, right - left);
+        const float x = left + std::fmod(start - left + shift, right - left);
         if (const float r = room(x); r > bestRoom) best = x, bestRoom = r;
     }
     return best;
@@ -433,6 +449,7 @@ void Aquarium::BuyDecoration(const ShopEntry& e) {
     } catch (const std::exception& error) {
         log().Line(error.what());
     }
+    SwimmersInFront();
     UpdateLockIcons();
 }
 
@@ -553,6 +570,7 @@ void Aquarium::InstantiateDailyTreasure(const std::string& n, int32_t c, int32_t
     copy.localScale = {1, 1, 1};
     copy.localPosition = {float(chestX), float(chestY), 10};
     DailyTreasurePrefab->record.TransferInfo(n, c, m, cdt, upt, chestX, chestY);
+    SwimmersInFront();
 }
 
 void Aquarium::InstantiateFishFood() {

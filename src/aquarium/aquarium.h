@@ -62,6 +62,8 @@ class Aquarium final : public Behaviour {
     std::map<std::string, int32_t, std::less<>> limits;
     int32_t highestLevelPassed = 0;
     static constexpr int32_t kMaxFishFood = 40;
+    // Eggs rest from here rightwards: the food shaker stands over the tank's left end.
+    static constexpr float kEggsFromX = 400;
 
     // Screen elements and templates, set by the layout.
     Ref<Object> AddFishParent;
@@ -126,6 +128,9 @@ class Aquarium final : public Behaviour {
     int32_t FoodLeft() const { return Count("numFishFood") - foodPoured_; }
     void LoadPlayerHome();
     void LoadNextGame();
+    // Swimming fish pass in front of what rests on the sand, its labels too, and food in front
+    // of them: kept so after every placing and hatching.
+    void SwimmersInFront();
 
     void Awake() override;
     void Start() override;

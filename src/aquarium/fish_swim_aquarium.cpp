@@ -206,6 +206,7 @@ void FishSwimAquarium::Hatch(const Species& s) {
     upDownRange = s.upDownRange;
     if (s.horizontalAllowed) horizontalAllowed = *s.horizontalAllowed;
     Burst(object(), "EggShellPiece", 14, 260);
+    if (Aquarium::a) Aquarium::a->SwimmersInFront();
     engine().audio().Play("voice/tank-fish-hatched");
 }
 

@@ -137,6 +137,31 @@ TEST_F(FishTest, PressingAFinishedEggHatchesItsSpecies) {
         const auto stored = Stored(1);
         EXPECT_EQ(stored->GetRewards().at(0)->GetName(), c.grown);  // saved at once
     }
+    EXPECT_TRUE(Played("voice/tank-fish-hatched"));
+}
+
+// A fish swims in front of what rests on the sand, so a "Done" label never covers it.
+TEST_F(FishTest, SwimmingFishPassInFrontOfWhatRestsAndHatchedOnesJoinThem) {
+    fake.random.AnswerUnscriptedWithLowerBound();
+    Player(
+        1, 0,
+        {Record("CommonFish", "Green Fish", 300), Record("CommonFish", "Green Fish Egg Done", 90),
+         Record("RewardDecor", "Valentine Bear Build", 40, 30, 800, -250)});
+    Open("Aquarium");
+    auto place = [&](const Object* o) {
+        const auto& all = aquarium().AddFishParent->children();
+        return std::find_if(all.begin(), all.end(), [o](auto& c) { return c.get() == o; }) -
+               all.begin();
+    };
+    Object& fish = *FishNamed("Green Fish");
+    Object& egg = *FishNamed("Green Fish Egg Done");
+    Object& bear = *DecorNamed("Valentine Bear Build Done");
+    EXPECT_GT(place(&fish), place(&bear));
+    EXPECT_LT(place(&egg), place(&bear));
+    // Eggs rest clear of the food shaker at the tank's left end.
+    EXPECT_GE(egg.localPosition.x, Aquarium::kEggsFromX);
+    egg.Get<FishSwimAquarium>()->OnPointerDown({});
+    EXPECT_GT(place(&egg), place(&bear));
 }
 
 TEST_F(FishTest, PressingAFishThatIsNoFinishedEggOnlyHoldsIt) {
