@@ -139,11 +139,13 @@ void BuildMatchingShells(Screen& s) {
     Background(s, "SandBackground");
 
     Object& main = s.Create("MainCanvas");
-    const Grid grid{.center = {0, -60},
+    // The rows stand clear of the buttons above them and of the sand's shell below, which a
+    // child would take for one more shell.
+    const Grid grid{.center = {0, 0},
                     .columns = MatchingShells::kPairs,
                     .rows = 2,
                     .cell = {320, 290},
-                    .gap = {40, 90}};
+                    .gap = {40, 70}};
     for (int k = 1; k <= MatchingShells::kShells; ++k) {
         Object& shell = s.Create("ClickedFlashCard" + std::to_string(k), &main);
         const Vec2 at = grid.At(k - 1);
