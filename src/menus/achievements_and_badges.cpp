@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
@@ -27,6 +29,17 @@ std::string FloatText(float value) {
     }
     return shortest;
 }
+
+// Says a badge's time when it is tapped, earned or not yet, for a child who cannot read it.
+class BadgeVoice final : public Behaviour {
+  public:
+    explicit BadgeVoice(std::string clip) : clip_(std::move(clip)) {}
+    void OnPointerDown(const PointerEvent&) override {}
+    void OnPointerUp(const PointerEvent&) override { engine().audio().Play(clip_); }
+
+  private:
+    std::string clip_;
+};
 
 }  // namespace
 
@@ -90,6 +103,7 @@ void BuildAchievements(Screen& s) {
         button.size = badges.cell;
         button.Add<Image>("Badge" + std::to_string(i + 1));
         page.badges[i] = &button.Add<Button>();
+        button.Add<BadgeVoice>("voice/badge-" + std::to_string(i + 1));
         Label(s, {.name = std::string(badge.name) + "Text",
                   .at = {at.x, at.y - 100},
                   .size = {200, 50},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/clips.h"
@@ -70,6 +71,19 @@ TEST_F(AchievementsTest, ATappedWordIsSpoken) {
     h.Tap("NextOne");
     h.Tap("SayWord9");
     EXPECT_TRUE(h.audio.WasPlayed(clips::WordClip(79)));
+}
+
+TEST_F(AchievementsTest, ABadgeSaysItsTimeWhenTappedEarnedOrNot) {
+    Player(1).playerTime = 1800;
+    h.Open("Achievements");
+    h.Tap("ThirtyMinutes");
+    EXPECT_TRUE(h.audio.WasPlayed("voice/badge-1"));
+    h.Tap("SenenHalfHours");  // not earned yet
+    EXPECT_TRUE(h.audio.WasPlayed("voice/badge-15"));
+    for (size_t i = 1; i <= AchievementsAndBadges::kBadges.size(); ++i)
+        EXPECT_TRUE(std::filesystem::exists(std::string(WORDREEF_ASSET_DIR) + "/voice/badge-" +
+                                            std::to_string(i) + ".ogg"))
+            << i;
 }
 
 TEST_F(AchievementsTest, AListThatIsNotOneToThirtyThreeShowsListOne) {
