@@ -197,7 +197,7 @@ void BuildEnterName(Screen& screen) {
     };
     enterName.inputField = &input;
     Object& hint = Label(screen, {.name = "TypeYourNameFirst",
-                                  .at = {0, -40},
+                                  .at = {0, -60},
                                   .size = {900, 90},
                                   .text = "Type your name first",
                                   .fontSize = 60,
@@ -207,8 +207,9 @@ void BuildEnterName(Screen& screen) {
     hint.SetActive(false);
     enterName.typeYourNameFirst = &hint;
 
+    // Below the hint, clear of it when it shows.
     BigButton(screen, {.name = "SetPlayerName",
-                       .at = {0, -200},
+                       .at = {0, -260},
                        .size = {480, 240},
                        .color = kKelp,
                        .picture = "IconCheck",

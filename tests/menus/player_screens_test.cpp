@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/clips.h"
 #include "menu_fixture.h"
 #include "menus/menu_clips.h"
@@ -87,6 +89,13 @@ TEST_F(PlayerScreensTest, AnEmptyFieldIsRefusedInWordsAndThePromptKeepsRepeating
     EXPECT_EQ(ScreenName(), "EnterName");
     EXPECT_EQ(fake.dataFolder.writeCount, writes);
     EXPECT_EQ(TextOf("TypeYourNameFirst"), "Type your name first");
+    // The hint stands between the field and OK, touching neither.
+    const Object& hint = *engine.Find("TypeYourNameFirst");
+    for (std::string_view other : {"inputField", "SetPlayerName"}) {
+        const Object& o = *engine.Find(other);
+        EXPECT_GT(std::fabs(hint.position().y - o.position().y), (hint.size.y + o.size.y) / 2)
+            << other;
+    }
     EXPECT_EQ(Times(menu_clips::kTypeYourNameFirst), 1);
     EXPECT_EQ(Times(clips::kEnterYourName), 1);
     Seconds(45.1);
