@@ -23,6 +23,7 @@ void ParentPortalSelectUser::CheckMemorySlot(int32_t slot) {
 void ParentPortalSelectUser::GoToUserParentPortal(int32_t slot) {
     GameManager::gm->SetPlayer(slot);
     ParentPortalGate::KeepOpen(engine());
+    GameManager::gm->SetPreviousScene("ParentPortalSelectUser");
     engine().LoadScreen(parentPortalWordLists);
 }
 
@@ -30,6 +31,7 @@ void ParentPortalSelectUser::EditName(int32_t slot) {
     log().Line("EditName");
     GameManager::gm->SetPlayer(slot);
     ParentPortalGate::KeepOpen(engine());
+    GameManager::gm->SetPreviousScene("ParentPortalSelectUser");
     EnterName::Open(engine(), "ParentPortalWordLists");
 }
 

@@ -160,8 +160,16 @@ void ParentPortalWordLists::GoBack() {
     } else if (allListsPanel->interactable) {
         HideAllLists();
     } else {
-        GameManager::gm->Save();
-        engine().LoadScreen("Home");
+        GameManager& gm = *GameManager::gm;
+        gm.Save();
+        const std::string& from = gm.GetPreviousScene();
+        if (from == "ParentPortalSelectUser") {
+            // The grown-up passed the gate to come here: the choice of player does not ask again.
+            ParentPortalGate::KeepOpen(engine());
+            engine().LoadScreen(from);
+        } else {
+            engine().LoadScreen(from == "PlayerHome" ? "PlayerHome" : "Home");
+        }
     }
 }
 

@@ -65,7 +65,8 @@ class ParentPortalWordLists final : public Behaviour {
     // The progress page of the same player, the gate kept open.
     void OpenProgress();
     // The Back key: closes the panel on top (the score pop-up, the overview of all lists), else
-    // leaves for the main menu, saving the parent's changes as the house does.
+    // returns where the grown-up came from (the scene memory: the player's home or the portal's
+    // choice of player; else the main menu), saving the parent's changes as the house does.
     void GoBack();
     void DisplayUserName();
     void ShowCoins();

@@ -120,6 +120,10 @@ void EnterName::Awake() {
 }
 
 void EnterName::Start() {
+    // A rename starts from the name as it is.
+    GameManager& gm = *GameManager::gm;
+    if (gm.GetPlayer() && !IsFreeSlotName(gm.GetCurrentPlayerName()))
+        inputField->text = gm.GetCurrentPlayerName();
     inputField->Focus();
     StartTask(PlayAudio());
 }
@@ -155,11 +159,11 @@ void EnterName::QuidGame() {
 void EnterName::GoBack() {
     GameManager& gm = *GameManager::gm;
     if (!gm.GetPlayer()) return;
-    if (!IsFreeSlotName(gm.GetCurrentPlayerName())) {
-        engine().LoadScreen("PlayerHome");
-    } else if (loadScene == "ParentPortalWordLists") {
-        ParentPortalGate::KeepOpen(engine());  // the grown-up passed the gate on the way here
+    if (loadScene == "ParentPortalWordLists") {  // a grown-up naming or renaming in the portal
+        ParentPortalGate::KeepOpen(engine());    // the grown-up passed the gate on the way here
         engine().LoadScreen("ParentPortalSelectUser");
+    } else if (!IsFreeSlotName(gm.GetCurrentPlayerName())) {
+        engine().LoadScreen("PlayerHome");
     } else {
         engine().LoadScreen("SelectAUser");
     }
@@ -271,6 +275,7 @@ void PlayerHome::LoadAchievements() {
 }
 
 void PlayerHome::ParentPortal() {
+    GameManager::gm->myPreviousScene = "PlayerHome";
     engine().LoadScreen("ParentPortalWordLists");
 }
 

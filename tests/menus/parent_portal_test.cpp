@@ -220,6 +220,24 @@ TEST_F(WordListsTest, BackClosesThePanelOnTopBeforeLeaving) {
     }
 }
 
+TEST_F(WordListsTest, BackReturnsWhereTheGrownUpCameFrom) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PlayerHome", "PlayerHome"},
+        {"ParentPortalSelectUser", "ParentPortalSelectUser"},
+        {"SelectAFish", "Home"},  // left by a quiz for the aquarium: not the portal's way in
+    };
+    for (auto [from, to] : cases) {
+        manager.SetPreviousScene(from);
+        OpenUnlocked("ParentPortalWordLists");
+        h.Back();
+        h.Frames(2);
+        EXPECT_EQ(h.engine().screenName(), to) << from;
+        if (std::string_view(to) == "ParentPortalSelectUser") {  // the gate is not asked again
+            EXPECT_FALSE(h.Find("ParentalGate")->Get<CanvasGroup>()->interactable);
+        }
+    }
+}
+
 TEST_F(WordListsTest, AllListsShowEachStatusAndKnownWordsAndLeadToAList) {
     for (int i = 0; i < 10; ++i) manager.SetPlayerWordStatus(i, 3);
     Player(1).UnlockNextList(1);

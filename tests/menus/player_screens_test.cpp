@@ -156,7 +156,7 @@ TEST_F(PlayerScreensTest, HomeScreenButtonsAndThePreviousScreen) {
     const Case cases[] = {{"PlayButton", "SelectFirstGame", false, menu_clips::kPlay},
                           {"LoadAquarium", "Aquarium", true, menu_clips::kMyFish},
                           {"LoadAchievements", "Achievements", true, menu_clips::kPrizes},
-                          {"ParentPortal", "ParentPortalWordLists", false, menu_clips::kParents},
+                          {"ParentPortal", "ParentPortalWordLists", true, menu_clips::kParents},
                           {"SwitchUser", "Home", false, menu_clips::kPlayers}};
     for (const Case& c : cases) {
         gm.myPreviousScene = "before";
@@ -194,7 +194,7 @@ TEST_F(PlayerScreensTest, StoppingAsksFirstThenQuits) {
     }
 }
 
-TEST_F(PlayerScreensTest, BackFromTheNamingScreenLeadsToTheChooserUntilThereIsAName) {
+TEST_F(PlayerScreensTest, BackFromTheNamingScreenLeadsWhereItWasOpenedFrom) {
     RegisterPortalScreens(registry);
     Name(1, "Ada");
     Back();
@@ -208,7 +208,8 @@ TEST_F(PlayerScreensTest, BackFromTheNamingScreenLeadsToTheChooserUntilThereIsAN
                  {false, true, false, "ParentPortalSelectUser"},
                  {false, true, true, "ParentPortalSelectUser"},
                  {true, false, false, "PlayerHome"},
-                 {true, true, true, "PlayerHome"}};
+                 // A rename in the portal goes back to the portal's choice of player.
+                 {true, true, true, "ParentPortalSelectUser"}};
     for (const auto& c : cases) {
         gm.SetPlayer(c.named ? 1 : 2);
         if (c.fromPortal)
@@ -216,6 +217,7 @@ TEST_F(PlayerScreensTest, BackFromTheNamingScreenLeadsToTheChooserUntilThereIsAN
         else
             Load("EnterName");
         Frames(1);
+        EXPECT_EQ(TextOf("inputField"), c.named ? "Ada" : "");  // a rename starts from the name
         if (c.byButton)
             Tap("GoBack");
         else
