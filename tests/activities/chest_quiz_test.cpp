@@ -162,6 +162,7 @@ TEST_F(QuizFixture, QuestionsRunThroughTheFiveWordsInOrderAndAWrongTapKeepsTheQu
     Seconds(2);
     EXPECT_EQ(Quiz().correctWordReference, 0);
     EXPECT_EQ(TimesPlayed(clips::kTryAgain), 1);
+    EXPECT_EQ(PlayedSince().back(), clips::WordClip(gm.CurrentWord[0]));  // said again
     for (int i = 0; i < 6; ++i) {
         Answer('C');
         places.push_back(Quiz().correctWordReference);
@@ -169,7 +170,7 @@ TEST_F(QuizFixture, QuestionsRunThroughTheFiveWordsInOrderAndAWrongTapKeepsTheQu
         EXPECT_EQ(TextOf("flashCardText" + std::to_string(Quiz().correctCard)), Quiz().correctWord);
     }
     EXPECT_EQ(places, (std::vector<int>{0, 1, 2, 3, 4, 0, 1}));
-    EXPECT_EQ(TimesPlayed(clips::WordClip(gm.CurrentWord[0])), 2);
+    EXPECT_EQ(TimesPlayed(clips::WordClip(gm.CurrentWord[0])), 3);
 }
 
 TEST_F(QuizFixture, ATapWithinTheLockIsIgnoredAndASecondTapOnTheOpenedChestIsNoSecondAnswer) {

@@ -117,9 +117,16 @@ void ChestQuiz::ClickedFlashCard(int cardNumber) {
     if (correct) {
         ScoreCorrectAnswer();
     } else {
-        _audio->Play(tryAgain);
+        StartTask(TryAgain());
     }
     LockInput();
+}
+
+Task ChestQuiz::TryAgain() {
+    _audio->Play(tryAgain);
+    co_await engine().audio().UntilSilent();
+    // The word again, so the child hears what to look for.
+    if (!answered_) ReplayAudio();
 }
 
 void ChestQuiz::ScoreCorrectAnswer() {

@@ -73,6 +73,8 @@ class ChestQuiz : public Activity {
     void DrawOtherWords();
     void ScoreCorrectAnswer();
     Task NextQuestion();
+    // "Try again", then the word once more.
+    Task TryAgain();
     // True from a correct answer until the next question is asked: a second tap on the opened
     // chest is not a second answer.
     bool answered_ = false;
