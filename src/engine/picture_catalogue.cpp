@@ -111,6 +111,8 @@ const std::vector<EmojiPicture>& EmojiPictures() {
             // Screen furniture.
             {.name = "IconHome", .glyphs = {{.codepoint = 0x1F3E0}}},
             {.name = "IconSpeaker", .glyphs = {{.codepoint = 0x1F50A}}},
+            // Hear the word again: an ear, unlike the speaker that repeats the directions.
+            {.name = "IconListen", .glyphs = {{.codepoint = 0x1F442}}},
             {.name = "IconSpell", .glyphs = {{.codepoint = 0x1F524}}},
             {.name = "IconNext", .glyphs = {{.codepoint = 0x27A1}}},
             {.name = "IconBack", .glyphs = {{.codepoint = 0x2B05}}},

@@ -134,7 +134,7 @@ void BuildMermaid(Screen& s, int characters) {
                            .at = {-270, 390},
                            .size = {170, 170},
                            .color = widgets::kSand,
-                           .picture = "IconSpeaker",
+                           .picture = "IconListen",
                            .onClick = [ms = Ref(&ms)] { ms->ReplayAudio(); }});
     widgets::BigButton(s, {.name = "SpellWord",
                            .at = {270, 390},

@@ -94,7 +94,7 @@ void BuildQuiz(Screen& screen, ChestQuiz& quiz, void (*showChest)(Object&), bool
                        .at = {0, -430},
                        .size = {420, 170},
                        .color = kSea,
-                       .picture = "IconSpeaker",
+                       .picture = "IconListen",
                        .word = "Again",
                        .onClick = [quiz = Ref(&quiz)] { quiz->ReplayAudio(); }});
     PlaceCongratsCanvas(screen);
