@@ -157,6 +157,7 @@ TEST_F(MermaidTest, APearlFillsOnlyAFreePlaceWithExactlyItsCharacter) {
     EXPECT_TRUE(Loose(first));
     EXPECT_TRUE(InItsArea(first));
     EXPECT_EQ(Place(1).tag(), "CorrectPearl");
+    EXPECT_EQ(TimesPlayed(clips::kTryAgainTone), 1);  // a soft tone, once for the drop
 
     DropOn(first, Place(3));
     EXPECT_FALSE(Loose(first));
@@ -292,6 +293,7 @@ TEST_F(MermaidTest, FiveWordsPayFourCoinsEachWordOnItsOwnScreenThenTheActivityEn
     }
     EXPECT_EQ(gm.GetCoins(), coins + 4);
     EXPECT_EQ(TimesPlayed(clips::kCoin), 5);  // the fifth word's sound, without its coin
+    EXPECT_EQ(TimesPlayed("voice/directions-mermaid"), 1);  // once a round, not once a word
     EXPECT_EQ(ScreenName(), "SelectThirdGame");
     EXPECT_GT(gm.GetTime(), playTime);
 }

@@ -47,6 +47,11 @@ Task Activity::PlayDirections() {
     DirectionsDone();
 }
 
+void Activity::SkipDirections() {
+    asking_ = true;
+    DirectionsDone();
+}
+
 void Activity::RepeatDirections() {
     if (repeat_) screen().tasks().Stop(repeat_);
     repeat_ = StartTask(Repeat());

@@ -97,6 +97,9 @@ class Activity : public Behaviour {
     void Awake() override;
     // Plays the directions, waits directionsTime, then DirectionsDone().
     Task PlayDirections();
+    // Goes to the first item at once, as after the directions: for a later screen of a round
+    // whose directions the child has heard.
+    void SkipDirections();
     virtual void DirectionsDone() {}
     // While the directions are spoken: the pointing hand shows the move (ShowGesture).
     virtual void ShowMove() {}

@@ -96,6 +96,13 @@ void MermaidSpelling::ShowMove() {
                                correctPearlText[0]->object().position());
 }
 
+void MermaidSpelling::Start() {
+    if (GameManager::gm->GetMermaidWordNumber() == 0)
+        StartTask(PlayDirections());
+    else
+        SkipDirections();
+}
+
 void MermaidSpelling::DirectionsDone() {
     StartTask(Replay());
 }
@@ -228,6 +235,8 @@ void GuessPearl::Touch(Object& other) {
             LockInto(other);
             return;
         }
+        // Not this place: a soft tone as the pearl floats back, once a drop.
+        if (!goBack_) engine().audio().Play(clips::kTryAgainTone);
     } else if (other.tag() == "GuessPearl") {
         // A pearl in the finger, or one already on the necklace, moves nothing.
         const GuessPearl* pearl = other.Get<GuessPearl>();

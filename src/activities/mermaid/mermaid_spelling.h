@@ -56,7 +56,8 @@ class MermaidSpelling final : public Activity {
 
   protected:
     void Awake() override;
-    void Start() override { StartTask(PlayDirections()); }
+    // The directions open the round; each later word of it is said at once.
+    void Start() override;
     void DirectionsDone() override;
     void ShowMove() override;
     void SayCurrentWord() override { SayWord(); }
