@@ -170,7 +170,12 @@ void EnterName::GoBack() {
 }
 
 void EnterName::Update() {
-    if (input().backPressed()) GoBack();
+    if (!input().backPressed()) return;
+    // The question on top closes first.
+    if (exitPanel && exitPanel->interactable)
+        exitPanel->Hide();
+    else
+        GoBack();
 }
 
 void BuildEnterName(Screen& screen) {
@@ -289,7 +294,11 @@ void PlayerHome::QuitGame() {
 }
 
 void PlayerHome::Update() {
-    if (input().backPressed()) engine().LoadScreen("Home");
+    if (!input().backPressed()) return;
+    if (exitPanel && exitPanel->interactable)
+        exitPanel->Hide();
+    else
+        engine().LoadScreen("Home");
 }
 
 void BuildPlayerHome(Screen& screen) {

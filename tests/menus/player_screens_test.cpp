@@ -184,6 +184,11 @@ TEST_F(PlayerScreensTest, StoppingAsksFirstThenQuits) {
         Tap("ExitRedX");
         EXPECT_FALSE(Shown("ExitGame"));
         EXPECT_FALSE(fake.system.quitRequested);
+        // Back closes the question first, and only then leaves.
+        Tap(c.door);
+        Back();
+        EXPECT_FALSE(Shown("ExitGame")) << c.door;
+        EXPECT_EQ(ScreenName(), c.screen);
 
         const int writes = fake.dataFolder.writeCount;
         Tap(c.door);
