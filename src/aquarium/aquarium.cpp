@@ -589,9 +589,16 @@ bool Aquarium::PourFishFood() {
     ShowFoodLeft();
     Object* fish = FirstHungryFish();
     if (!fish || std::exchange(foodShown_, true)) return true;
-    // Once a visit: from the new portion to the fish that waits for it.
+    // Once a visit: from the new portion to the fish that waits for it, or toward it along the
+    // screen's edge while it swims out of view.
     const Object& food = *AddFishParent->children().back();
-    ShowGesture(screen(), food.position(), fish->position());
+    constexpr float kMargin = 120;
+    const Vec3 at = fish->position();
+    const Vec3 to{
+        std::clamp(at.x, kMargin - Camera::kDesignWidth / 2, Camera::kDesignWidth / 2 - kMargin),
+        std::clamp(at.y, kMargin - Camera::kDesignHeight / 2, Camera::kDesignHeight / 2 - kMargin),
+        at.z};
+    ShowGesture(screen(), food.position(), to);
     return true;
 }
 

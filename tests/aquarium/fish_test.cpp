@@ -246,6 +246,22 @@ TEST_F(FishTest, TheShakerPoursTheFoodBoughtAndAHungryFishEatsIt) {
     EXPECT_TRUE(InTank("FishFood").empty());
 }
 
+TEST_F(FishTest, ThePointingHandStaysOnTheScreenForAFishOutOfView) {
+    fake.random.AnswerUnscriptedWithLowerBound();
+    FishSwimAquarium& fish = Only(Record("RareFish", "Turtle", 400, 360), 10);
+    fish.upDownRange = 0;
+    fish.object().localPosition.x = 2800;  // far along the tank, out of view
+    gm.ChangeCoins(1);
+    aquarium().UpdateLockIcons();
+    Buy("BuyFishFood");
+    Tap("InstantiateFishFood");
+    Seconds(2);
+    const Object* hand = engine.Find("PointingHand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_GT(fish.object().position().x, Camera::kDesignWidth / 2);
+    EXPECT_LT(hand->position().x, Camera::kDesignWidth / 2 - 100);
+}
+
 TEST_F(FishTest, AFishLetGoOutsideTheTankIsPutBackAtItsEdge) {
     fake.random.AnswerUnscriptedWithLowerBound();
     FishSwimAquarium& fish = Only(Record("CommonFish", "Green Fish", 100));
