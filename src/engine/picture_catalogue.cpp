@@ -307,8 +307,9 @@ PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer, const std::string& pi
     : renderer_(renderer),
       format_(NativeFormat(renderer)),
       placeholder_(std::make_shared<Picture>()),
-      masters_(0, [](SDL_Surface*& s) { SDL_FreeSurface(s); }),
-      drawn_(0, [](Drawn& d) { SDL_DestroyTexture(d.texture); }) {
+      masters_(0, [](SurfacePtr& s) { s.reset(); }),
+      drawn_(0, [](Drawn& d) { d.texture.reset(); }) {
+    if (!ttf_.started()) throw std::runtime_error(TTF_GetError());
     FitCachesTo(0, 0);
     for (const EmojiPicture& p : EmojiPictures())
         (pictures_[std::string(p.name)] = std::make_shared<Picture>())->emoji = p.name;
@@ -323,13 +324,9 @@ PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer, const std::string& pi
     for (const auto& [name, same] : kSameAs)
         if (auto it = pictures_.find(same); it != pictures_.end() && !pictures_.count(name))
             pictures_[std::string(name)] = it->second;
-    if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());  // counted: paired below
 }
 
-PictureCatalogue::~PictureCatalogue() {
-    if (emoji_ != nullptr) TTF_CloseFont(emoji_);
-    TTF_Quit();
-}
+PictureCatalogue::~PictureCatalogue() = default;
 
 Uint32 PictureCatalogue::NativeFormat(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -361,9 +358,9 @@ std::vector<std::string> PictureCatalogue::Names() const {
 TTF_Font* PictureCatalogue::EmojiFont() {
     if (!emojiTried_) {
         emojiTried_ = true;  // opened on the first emoji picture: the font is large
-        emoji_ = TTF_OpenFont(kEmojiFont, kEmojiPointSize);
+        emoji_.reset(TTF_OpenFont(kEmojiFont, kEmojiPointSize));
     }
-    return emoji_;
+    return emoji_.get();
 }
 
 PictureCatalogue::Picture& PictureCatalogue::Find(std::string_view name) {
@@ -382,7 +379,7 @@ std::string PictureCatalogue::Key(const Picture& picture, int w, int h, bool fli
 SDL_Surface* PictureCatalogue::Master(Picture& picture, int side) {
     if (!picture.emoji.empty()) side = kSide;
     const std::string key = Key(picture, side, side, false);
-    if (SDL_Surface** kept = masters_.Find(key)) return *kept;
+    if (SurfacePtr* kept = masters_.Find(key)) return kept->get();
     SDL_Surface* painted = nullptr;
     if (picture.emoji.empty()) {
         painted = LoadSvg(picture.svgFile, side, side);
@@ -393,9 +390,10 @@ SDL_Surface* PictureCatalogue::Master(Picture& picture, int side) {
                              under != pictures_.end() ? under->second->svgFile : std::string());
     }
     if (painted == nullptr) return nullptr;
-    SDL_Surface* master = InNativeFormat(painted);
+    SurfacePtr master(InNativeFormat(painted));
     if (master == nullptr) return nullptr;
-    return masters_.Put(key, master, size_t(master->pitch) * master->h);
+    const size_t bytes = size_t(master->pitch) * master->h;
+    return masters_.Put(key, std::move(master), bytes).get();
 }
 
 SDL_Surface* PictureCatalogue::InNativeFormat(SDL_Surface* painted) const {
@@ -426,10 +424,10 @@ PictureCatalogue::Drawn* PictureCatalogue::DrawnAt(Picture& picture, int w, int 
         if (flipX) std::reverse(row, row + w);
         for (int x = 0; x < w && opaque; ++x) opaque = (row[x] & f->Amask) == f->Amask;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, out));
     SDL_FreeSurface(out);
     if (texture == nullptr) return nullptr;
-    return &drawn_.Put(key, {texture, opaque}, size_t(w) * h * 4);
+    return &drawn_.Put(key, {std::move(texture), opaque}, size_t(w) * h * 4);
 }
 
 SDL_FPoint PictureCatalogue::Proportions(std::string_view name) {
@@ -444,15 +442,15 @@ void PictureCatalogue::Draw(std::string_view name, const SDL_FRect& dest, double
     const int w = std::max(1, int(std::lround(dest.w))), h = std::max(1, int(std::lround(dest.h)));
     const Drawn* drawn = DrawnAt(Find(name), w, h, flipX);
     if (drawn == nullptr) return;
-    SDL_SetTextureColorMod(drawn->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(drawn->texture, tint.a);
+    SDL_Texture* texture = drawn->texture.get();
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
     // A picture without a see-through pixel, drawn whole, is copied without blending.
-    SDL_SetTextureBlendMode(drawn->texture, drawn->opaque && tint.a == 255 && angleDegrees == 0
-                                                ? SDL_BLENDMODE_NONE
-                                                : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, drawn->opaque && tint.a == 255 && angleDegrees == 0
+                                         ? SDL_BLENDMODE_NONE
+                                         : SDL_BLENDMODE_BLEND);
     const SDL_FRect at{dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, float(w), float(h)};
-    SDL_RenderCopyExF(renderer_, drawn->texture, nullptr, &at, angleDegrees, nullptr,
-                      SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &at, angleDegrees, nullptr, SDL_FLIP_NONE);
 }
 
 void WriteContactSheet(SDL_Renderer* renderer, const std::string& pngPath) {

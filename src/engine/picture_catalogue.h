@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/lru_cache.h"
+#include "engine/renderer_resources.h"
 
 namespace wr {
 
@@ -55,7 +56,7 @@ class PictureCatalogue {
     };
     struct Picture;  // its SVG file or emoji glyphs
     struct Drawn {
-        SDL_Texture* texture;
+        TexturePtr texture;
         bool opaque;  // no pixel is see-through
     };
     // The fullest tank draws two and a half windows' worth of pictures.
@@ -71,15 +72,16 @@ class PictureCatalogue {
     Drawn* DrawnAt(Picture& picture, int w, int h, bool flipX);
     TTF_Font* EmojiFont();
 
+    TtfSession ttf_;  // before the emoji font, which closes first
     SDL_Renderer* renderer_;
     Uint32 format_;
     std::unordered_map<std::string, std::shared_ptr<Picture>, NameHash, std::equal_to<>> pictures_;
     std::shared_ptr<Picture> placeholder_;
-    LruCache<SDL_Surface*> masters_;
+    LruCache<SurfacePtr> masters_;
     LruCache<Drawn> drawn_;
     // The colour emoji font, this catalogue's own: a font kept past the last TTF_Quit would point
     // into freed memory when the next window opens.
-    TTF_Font* emoji_ = nullptr;
+    FontPtr emoji_;
     bool emojiTried_ = false;
 };
 

@@ -82,25 +82,14 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log)
     : renderer_(renderer),
       log_(log),
       pictures_(std::make_unique<PictureCatalogue>(renderer)),
-      shapes_(kShapeBytes, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
-    TTF_Init();  // counted: every renderer pairs it with TTF_Quit
-    regular_ = TTF_OpenFont(kFontRegular, 48);
-    bold_ = TTF_OpenFont(kFontBold, 48);
+      regular_(TTF_OpenFont(kFontRegular, 48)),
+      bold_(TTF_OpenFont(kFontBold, 48)),
+      shapes_(kShapeBytes, [](TexturePtr& t) { t.reset(); }) {
     if (!regular_) log_.Line(std::string("Font not found: ") + kFontRegular);
-    if (!bold_) bold_ = regular_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Renderer::~Renderer() {
-    if (lastScreen_) SDL_DestroyTexture(lastScreen_);
-    if (still_) SDL_DestroyTexture(still_);
-    for (auto& [key, t] : texts_)
-        for (Line& line : t.lines) FreeTextures(line);
-    if (emoji_) TTF_CloseFont(emoji_);
-    if (bold_ && bold_ != regular_) TTF_CloseFont(bold_);
-    if (regular_) TTF_CloseFont(regular_);
-    TTF_Quit();
-}
+Renderer::~Renderer() = default;
 
 void Renderer::Draw(Engine& engine) {
     ++frame_;
@@ -108,11 +97,10 @@ void Renderer::Draw(Engine& engine) {
     if (lastScreen_) {
         const float alpha = FadeAlpha(engine);
         if (alpha > 0) {
-            SDL_SetTextureAlphaMod(lastScreen_, static_cast<Uint8>(std::lround(255 * alpha)));
-            SDL_RenderCopy(renderer_, lastScreen_, nullptr, nullptr);
+            SDL_SetTextureAlphaMod(lastScreen_.get(), static_cast<Uint8>(std::lround(255 * alpha)));
+            SDL_RenderCopy(renderer_, lastScreen_.get(), nullptr, nullptr);
         } else {
-            SDL_DestroyTexture(lastScreen_);
-            lastScreen_ = nullptr;
+            lastScreen_.reset();
         }
     }
     if (frame_ % kTextKeepFrames == 0) SweepTexts();
@@ -145,18 +133,17 @@ float Renderer::FadeAlpha(const Engine& engine) const {
 }
 
 void Renderer::KeepLastFrame(Engine& engine) {
-    if (lastScreen_) SDL_DestroyTexture(lastScreen_);
-    lastScreen_ = nullptr;
+    lastScreen_.reset();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Texture* picture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    TexturePtr picture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!picture) return;  // no fade where the renderer cannot draw into a texture
-    SDL_SetRenderTarget(renderer_, picture);
+    SDL_SetRenderTarget(renderer_, picture.get());
     DrawScene(engine);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    lastScreen_ = picture;
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
+    lastScreen_ = std::move(picture);
     fadeStart_ = engine.time();
 }
 
@@ -269,13 +256,13 @@ void Renderer::DrawStill(Engine& engine, Object& layer, float alpha) {
     Put(key, layer.WorldMatrix());
     PutTree(key, layer);
     if (key != stillKey_ || !still_) {
-        if (still_) SDL_DestroyTexture(still_);
-        still_ =
-            SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_)),
-                              SDL_TEXTUREACCESS_TARGET, w, h);
+        still_.reset();
+        still_.reset(SDL_CreateTexture(renderer_,
+                                       SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_)),
+                                       SDL_TEXTUREACCESS_TARGET, w, h));
         if (!still_) return DrawLayer(engine, layer, alpha);  // drawn as any other
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, still_);
+        SDL_SetRenderTarget(renderer_, still_.get());
         DrawBackdrop(engine, h);
         if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
         DrawLayer(engine, layer, alpha);
@@ -283,8 +270,8 @@ void Renderer::DrawStill(Engine& engine, Object& layer, float alpha) {
         if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
         stillKey_ = std::move(key);
     }
-    SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, still_, &clip, &clip);
+    SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, still_.get(), &clip, &clip);
 }
 
 void Renderer::DrawTree(Engine& engine, Object& object, float alpha) {
@@ -403,8 +390,8 @@ SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow) {
     for (const int n : {w, h, int(std::lround(k.x * 1000)), int(std::lround(k.y * 1000)),
                         int(std::lround(radius * 100)), int(shadow)})
         key.append(reinterpret_cast<const char*>(&n), sizeof n);
-    if (SDL_Texture** kept = shapes_.Find(key)) return *kept;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (TexturePtr* kept = shapes_.Find(key)) return kept->get();
+    const SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (s == nullptr) return nullptr;
     // The rectangle in design units, as the pixels see it: a shadow's reaches past it.
     const float reach = shadow ? kShadowGrow * (kShadowLayers - 1) : 0;
@@ -425,11 +412,10 @@ SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow) {
             row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, Uint8(std::lround(255 * (1 - clear))));
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, s.get()));
     if (texture == nullptr) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return shapes_.Put(key, texture, size_t(w) * h * 4);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return shapes_.Put(key, std::move(texture), size_t(w) * h * 4).get();
 }
 
 void Renderer::DrawUprightRect(const SDL_FRect& dest, Vec2 k, float radius, SDL_Color color) {
@@ -532,10 +518,10 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
                                float(run.w), float(run.h)};
             // Emoji keep their own colours; greyed only on a button that cannot be pressed.
             const SDL_Color mod = run.emoji ? (disabled ? Disabled(kWhite) : kWhite) : c;
-            SDL_SetTextureColorMod(run.texture, mod.r, mod.g, mod.b);
-            SDL_SetTextureAlphaMod(run.texture, c.a);
+            SDL_SetTextureColorMod(run.texture.get(), mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(run.texture.get(), c.a);
             const SDL_FPoint pivot{dest.x + w / 2 - to.x, dest.y + h / 2 - to.y};
-            SDL_RenderCopyExF(renderer_, run.texture, nullptr, &to, angle, &pivot,
+            SDL_RenderCopyExF(renderer_, run.texture.get(), nullptr, &to, angle, &pivot,
                               m.Mirrored() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
     }
@@ -544,7 +530,7 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
 Renderer::CachedText* Renderer::LayOut(const TextKey& key) {
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        TTF_Font* font = key.bold ? bold_ : regular_;
+        TTF_Font* font = Font(key.bold);
         TTF_SetFontSize(font, key.pixelSize);
         CachedText made;
         made.lineSkip = TTF_FontLineSkip(font);
@@ -601,7 +587,7 @@ std::vector<std::string> Renderer::Wrap(const std::string& paragraph, const Text
 }
 
 std::vector<Renderer::Run> Renderer::Runs(const std::string& line, const TextKey& key, int& width) {
-    TTF_Font* font = key.bold ? bold_ : regular_;
+    TTF_Font* font = Font(key.bold);
     const int tabStop = std::max(1, int(key.pixelSize * kTabStopEms));
     std::vector<Run> runs;
     width = 0;
@@ -613,8 +599,8 @@ std::vector<Renderer::Run> Renderer::Runs(const std::string& line, const TextKey
         run.x = width;
         if (run.emoji) {
             // One text size tall, standing on the baseline as Andika's letters do.
-            const double scale = double(key.pixelSize) / TTF_FontHeight(emoji_);
-            TTF_SizeUTF8(emoji_, run.text.c_str(), &run.w, &run.h);
+            const double scale = double(key.pixelSize) / TTF_FontHeight(emoji_.get());
+            TTF_SizeUTF8(emoji_.get(), run.text.c_str(), &run.w, &run.h);
             run.w = int(std::lround(run.w * scale));
             run.h = int(std::lround(run.h * scale));
             run.y = TTF_FontAscent(font) - int(std::lround(run.h * 0.9));  // a tenth below
@@ -650,10 +636,10 @@ bool Renderer::FromEmojiFont(TTF_Font* font, char32_t codePoint) {
     if (TTF_GlyphIsProvided32(font, codePoint)) return false;
     if (!emojiTried_) {
         emojiTried_ = true;
-        emoji_ = TTF_OpenFont(kFontEmoji, kEmojiSize);
+        emoji_.reset(TTF_OpenFont(kFontEmoji, kEmojiSize));
         if (!emoji_) log_.Line(std::string("Font not found: ") + kFontEmoji);
     }
-    return emoji_ && TTF_GlyphIsProvided32(emoji_, codePoint);
+    return emoji_ && TTF_GlyphIsProvided32(emoji_.get(), codePoint);
 }
 
 int Renderer::Width(const std::string& line, const TextKey& key) {
@@ -663,25 +649,22 @@ int Renderer::Width(const std::string& line, const TextKey& key) {
 }
 
 void Renderer::MakeTextures(Line& line, const TextKey& key) {
-    TTF_Font* font = key.bold ? bold_ : regular_;
+    TTF_Font* font = Font(key.bold);
     TTF_SetFontSize(font, key.pixelSize);
     for (Run& run : line.runs) {
         if (run.texture) continue;
         // White, so the colour and opacity can be set per draw without a new texture.
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(run.emoji ? emoji_ : font, run.text.c_str(),
-                                                      SDL_Color{255, 255, 255, 255});
+        const SurfacePtr surface(TTF_RenderUTF8_Blended(
+            run.emoji ? emoji_.get() : font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
         if (!surface) continue;
-        run.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (run.emoji && run.texture) SDL_SetTextureScaleMode(run.texture, SDL_ScaleModeLinear);
+        run.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (run.emoji && run.texture)
+            SDL_SetTextureScaleMode(run.texture.get(), SDL_ScaleModeLinear);
     }
 }
 
 void Renderer::FreeTextures(Line& line) {
-    for (Run& run : line.runs) {
-        SDL_DestroyTexture(run.texture);
-        run.texture = nullptr;
-    }
+    for (Run& run : line.runs) run.texture.reset();
 }
 
 void Renderer::SweepTexts() {
@@ -706,13 +689,12 @@ size_t Renderer::textTextures() const {
 bool Renderer::SavePng(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot &&
-              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                   shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    const bool ok = shot &&
+                    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                         shot->pitch) == 0 &&
+                    IMG_SavePNG(shot.get(), path.c_str()) == 0;
     if (!ok) log_.Line("Screenshot not written: " + path + ": " + SDL_GetError());
-    SDL_FreeSurface(shot);
     return ok;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/lru_cache.h"
 #include "engine/math.h"
+#include "engine/renderer_resources.h"
 
 namespace wr {
 
@@ -72,7 +73,7 @@ class Renderer {
         std::string text;
         bool emoji = false;
         int x = 0, y = 0, w = 0, h = 0;
-        SDL_Texture* texture = nullptr;  // made when its line is first on screen
+        TexturePtr texture;  // made when its line is first on screen
     };
     struct Line {
         std::vector<Run> runs;
@@ -119,24 +120,26 @@ class Renderer {
     std::vector<Run> Runs(const std::string& line, const TextKey& key, int& width);
     int Width(const std::string& line, const TextKey& key);
     bool FromEmojiFont(TTF_Font* font, char32_t codePoint);
+    TTF_Font* Font(bool bold) const { return bold && bold_ ? bold_.get() : regular_.get(); }
     void MakeTextures(Line& line, const TextKey& key);
     static void FreeTextures(Line& line);
     void SweepTexts();
 
     SDL_Renderer* renderer_;
     Log& log_;
+    TtfSession ttf_;  // before the fonts and the catalogue, which close theirs first
     std::unique_ptr<PictureCatalogue> pictures_;
-    TTF_Font* regular_ = nullptr;
-    TTF_Font* bold_ = nullptr;
-    TTF_Font* emoji_ = nullptr;  // opened when a text first needs it
+    FontPtr regular_;
+    FontPtr bold_;   // null where only the regular one opened
+    FontPtr emoji_;  // opened when a text first needs it
     bool emojiTried_ = false;
     std::map<TextKey, CachedText> texts_;
     std::set<std::string> missingPictures_;
-    LruCache<SDL_Texture*> shapes_;
+    LruCache<TexturePtr> shapes_;
     int64_t frame_ = 0;
-    SDL_Texture* lastScreen_ = nullptr;  // fading out over the new screen
-    SDL_Texture* still_ = nullptr;       // the still layer's picture, over the whole output
-    std::string stillKey_;               // what it shows, as bytes
+    TexturePtr lastScreen_;  // fading out over the new screen
+    TexturePtr still_;       // the still layer's picture, over the whole output
+    std::string stillKey_;   // what it shows, as bytes
     double fadeStart_ = 0;
     std::string shown_, next_;  // what the frame shown and the next one draw, as bytes
     const bool logFrameTimes_ = SDL_getenv("WORDREEF_FRAME_TIMES") != nullptr;
