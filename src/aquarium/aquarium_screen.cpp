@@ -379,7 +379,7 @@ void BuildAquarium(Screen& s) {
     scroll.maxX = 0;
     const float left = -kScreenWidth / 2;             // the tank's x = 0 on the content
     Object& still = s.Create("TankStill", &content);  // drawn once until the tank scrolls
-    still.Add<StillLayer>();
+    StillLayer& stillLayer = still.Add<StillLayer>();
     Picture(s, &still, "TankWater", {left + kTankWidth / 2, 0}, {kTankWidth, Camera::kDesignHeight},
             "TankWaterBackground");
     Picture(s, &still, "TankSand", {left + kTankWidth / 2, -440}, {kTankWidth, 240},
@@ -395,6 +395,10 @@ void BuildAquarium(Screen& s) {
     Zone(s, holder, "SideOfTank", {kTankWidth + 60, 0}, {120, 1400});
     Zone(s, holder, "TopOfTank", {kTankWidth / 2, 450}, {kTankWidth + 400, 100});
     Zone(s, holder, "BottomOfTank", {kTankWidth / 2, -450}, {kTankWidth + 400, 100});
+    // The decorations and their labels are drawn with the water and the sand, below the fish,
+    // and again only when one of them changes.
+    stillLayer.gathers = &holder;
+    stillLayer.joins = [](const Object& o) { return o.Get<Decor>() != nullptr; };
 
     Object& algae = Picture(s, &content, "algae", {left + kTankWidth / 2, 0},
                             {kTankWidth, Camera::kDesignHeight}, "TankAlgae");

@@ -76,6 +76,21 @@ SDL_Color Disabled(SDL_Color c) {
             static_cast<uint8_t>(c.b * 0.55f), static_cast<uint8_t>(c.a * 0.6f)};
 }
 
+enum class Drawing { Nothing, Still, Other };
+
+// What the subtree draws first, in tree order.
+Drawing FirstDrawn(const Object& o) {
+    if (!o.activeSelf()) return Drawing::Nothing;
+    if (o.Get<StillLayer>()) return Drawing::Still;
+    const Image* image = o.Get<Image>();
+    const Text* text = o.Get<Text>();
+    if ((image && image->enabled) || (text && text->enabled && !text->text.empty()))
+        return Drawing::Other;
+    for (const auto& child : o.children())
+        if (const Drawing first = FirstDrawn(*child); first != Drawing::Nothing) return first;
+    return Drawing::Nothing;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log)
@@ -160,7 +175,9 @@ void Renderer::DrawScene(Engine& engine) {
         pixelsPerPoint = {float(w) / pointsWide, float(h) / pointsHigh};
     engine.input().SetScreenSize(w, h, pixelsPerPoint);
 
-    DrawBackdrop(engine, h);
+    gathered_.clear();
+    // A still layer's picture stands for everything below it, the backdrop included.
+    if (FirstDrawn(engine.screen().root()) != Drawing::Still) DrawBackdrop(engine, h);
     DrawTree(engine, engine.screen().root(), 1);
     DrawTree(engine, engine.persistent().root(), 1);
 }
@@ -255,27 +272,43 @@ void Renderer::DrawStill(Engine& engine, Object& layer, float alpha) {
     Put(key, alpha);
     Put(key, layer.WorldMatrix());
     PutTree(key, layer);
+    std::vector<Object*> joined;
+    if (const StillLayer& still = *layer.Get<StillLayer>(); still.gathers && still.joins)
+        for (const auto& child : still.gathers->children())
+            if (still.joins(*child)) {
+                joined.push_back(child.get());
+                gathered_.insert(child.get());
+                Put(key, child->WorldMatrix());
+                PutTree(key, *child);
+            }
     if (key != stillKey_ || !still_) {
-        still_.reset();
-        still_.reset(SDL_CreateTexture(renderer_,
-                                       SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_)),
-                                       SDL_TEXTUREACCESS_TARGET, w, h));
-        if (!still_) return DrawLayer(engine, layer, alpha);  // drawn as any other
+        int madeW = 0, madeH = 0;
+        if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &madeW, &madeH);
+        if (madeW != w || madeH != h) {
+            still_.reset();
+            still_.reset(SDL_CreateTexture(renderer_,
+                                           SDL_GetWindowPixelFormat(SDL_RenderGetWindow(renderer_)),
+                                           SDL_TEXTUREACCESS_TARGET, w, h));
+        }
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetRenderTarget(renderer_, still_.get());
+        if (still_) SDL_SetRenderTarget(renderer_, still_.get());  // else drawn as any other
         DrawBackdrop(engine, h);
         if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
         DrawLayer(engine, layer, alpha);
+        for (Object* o : joined)
+            if (o->activeSelf()) DrawLayer(engine, *o, alpha);
+        if (!still_) return;
         SDL_SetRenderTarget(renderer_, target);
-        if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
         stillKey_ = std::move(key);
     }
     SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, still_.get(), &clip, &clip);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, still_.get(), nullptr, nullptr);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void Renderer::DrawTree(Engine& engine, Object& object, float alpha) {
-    if (!object.activeSelf()) return;
+    if (!object.activeSelf() || gathered_.count(&object)) return;
     if (object.Get<StillLayer>()) return DrawStill(engine, object, alpha);
     DrawLayer(engine, object, alpha);
 }

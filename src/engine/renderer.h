@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/lru_cache.h"
@@ -96,7 +97,8 @@ class Renderer {
     void DrawTree(Engine& engine, Object& object, float alpha);
     // An object (active) and its subtree.
     void DrawLayer(Engine& engine, Object& object, float alpha);
-    // A StillLayer from its picture, made again when what it draws has changed.
+    // A StillLayer from its picture, made again when what it draws has changed. The picture covers
+    // the whole output, the letterbox bars included.
     void DrawStill(Engine& engine, Object& layer, float alpha);
     void DrawObject(Engine& engine, Object& object, float alpha);
     // The object's rectangle, its corners rounded by `radius` (design units), moved by `offset`
@@ -140,6 +142,8 @@ class Renderer {
     TexturePtr lastScreen_;  // fading out over the new screen
     TexturePtr still_;       // the still layer's picture, over the whole output
     std::string stillKey_;   // what it shows, as bytes
+    // The objects this frame's still layer drew into its picture: not drawn again in the tree.
+    std::unordered_set<const Object*> gathered_;
     double fadeStart_ = 0;
     std::string shown_, next_;  // what the frame shown and the next one draw, as bytes
     const bool logFrameTimes_ = SDL_getenv("WORDREEF_FRAME_TIMES") != nullptr;

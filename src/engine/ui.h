@@ -65,8 +65,14 @@ class Button final : public Behaviour {
 
 // The still back of a screen (a tank's water and sand): drawn into one picture, which is shown
 // until something in it changes. It is the first thing its screen draws: its picture stands for
-// everything below it.
-class StillLayer final : public Component {};
+// everything below it. Things at rest kept among things that move (a tank's decorations among its
+// fish) join it: the children of `gathers` for which `joins` holds are drawn into the picture
+// after the layer's own, and not again where they stand.
+class StillLayer final : public Component {
+  public:
+    Ref<Object> gathers;
+    std::function<bool(const Object&)> joins;
+};
 
 // A panel: its interactable flag covers every button and field below it.
 class CanvasGroup final : public Component {
