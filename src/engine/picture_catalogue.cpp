@@ -453,6 +453,17 @@ void PictureCatalogue::Draw(std::string_view name, const SDL_FRect& dest, double
     SDL_RenderCopyExF(renderer_, texture, nullptr, &at, angleDegrees, nullptr, SDL_FLIP_NONE);
 }
 
+bool PictureCatalogue::CoversOpaquely(std::string_view name, const SDL_FRect& dest, bool flipX,
+                                      int w, int h) {
+    // The rectangle Draw copies the picture to.
+    const int pw = std::max(1, int(std::lround(dest.w))),
+              ph = std::max(1, int(std::lround(dest.h)));
+    const float x = dest.x + (dest.w - pw) / 2, y = dest.y + (dest.h - ph) / 2;
+    if (x > 0 || y > 0 || x + pw < w || y + ph < h) return false;
+    const Drawn* drawn = DrawnAt(Find(name), pw, ph, flipX);
+    return drawn != nullptr && drawn->opaque;
+}
+
 void WriteContactSheet(SDL_Renderer* renderer, const std::string& pngPath) {
     constexpr int kColumns = 10, kCell = 180, kPicture = 140, kLabel = 34;
     PictureCatalogue catalogue(renderer);

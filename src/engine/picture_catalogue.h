@@ -43,6 +43,9 @@ class PictureCatalogue {
     // tint.a is the opacity. An unknown name draws a magenta placeholder with a cross.
     void Draw(std::string_view name, const SDL_FRect& dest, double angleDegrees, bool flipX,
               SDL_Color tint);
+    // Whether Draw with these arguments, untinted and unturned, covers the output of w x h
+    // pixels with pixels that are not see-through.
+    bool CoversOpaquely(std::string_view name, const SDL_FRect& dest, bool flipX, int w, int h);
     // Bounds the paintings kept to kMasterScreens and the drawn textures to kDrawnScreens
     // windows of w x h pixels (at least 1280 x 720): a larger window shows larger pictures.
     void FitCachesTo(int w, int h);

@@ -76,19 +76,17 @@ SDL_Color Disabled(SDL_Color c) {
             static_cast<uint8_t>(c.b * 0.55f), static_cast<uint8_t>(c.a * 0.6f)};
 }
 
-enum class Drawing { Nothing, Still, Other };
-
-// What the subtree draws first, in tree order.
-Drawing FirstDrawn(const Object& o) {
-    if (!o.activeSelf()) return Drawing::Nothing;
-    if (o.Get<StillLayer>()) return Drawing::Still;
+// The first object of the subtree, in tree order, that draws something or is a still layer;
+// null when none is.
+const Object* FirstDrawn(const Object& o) {
+    if (!o.activeSelf()) return nullptr;
+    if (o.Get<StillLayer>()) return &o;
     const Image* image = o.Get<Image>();
     const Text* text = o.Get<Text>();
-    if ((image && image->enabled) || (text && text->enabled && !text->text.empty()))
-        return Drawing::Other;
+    if ((image && image->enabled) || (text && text->enabled && !text->text.empty())) return &o;
     for (const auto& child : o.children())
-        if (const Drawing first = FirstDrawn(*child); first != Drawing::Nothing) return first;
-    return Drawing::Nothing;
+        if (const Object* first = FirstDrawn(*child)) return first;
+    return nullptr;
 }
 
 }  // namespace
@@ -176,10 +174,32 @@ void Renderer::DrawScene(Engine& engine) {
     engine.input().SetScreenSize(w, h, pixelsPerPoint);
 
     gathered_.clear();
-    // A still layer's picture stands for everything below it, the backdrop included.
-    if (FirstDrawn(engine.screen().root()) != Drawing::Still) DrawBackdrop(engine, h);
+    // A still layer's picture, or an opaque picture over the whole window, stands for everything
+    // below it, the backdrop included.
+    const Object* first = FirstDrawn(engine.screen().root());
+    if (!first || !(first->Get<StillLayer>() || CoversOutput(engine, *first)))
+        DrawBackdrop(engine, h);
     DrawTree(engine, engine.screen().root(), 1);
     DrawTree(engine, engine.persistent().root(), 1);
+}
+
+bool Renderer::CoversOutput(Engine& engine, const Object& object) {
+    const Image* image = object.Get<Image>();
+    if (!image || image->sprite.empty() || !pictures_->Has(image->sprite) ||
+        image->color != Color{} || object.Get<Button>())
+        return false;
+    for (const Object* o = &object; o; o = o->parent())
+        if (const CanvasGroup* group = o->Get<CanvasGroup>(); group && group->alpha < 1)
+            return false;
+    const Affine m = object.WorldMatrix();
+    if (m.AngleDegrees() != 0) return false;
+    const Camera& cam = engine.camera();
+    const Vec3 centre = cam.WorldToScreen(m.Apply({}));
+    const float w = object.size.x * m.ScaleX() * cam.scale(),
+                h = object.size.y * m.ScaleY() * cam.scale();
+    const SDL_FRect dest{centre.x - w / 2, cam.outputHeight() - centre.y - h / 2, w, h};
+    return pictures_->CoversOpaquely(image->sprite, dest, m.Mirrored(), cam.outputWidth(),
+                                     cam.outputHeight());
 }
 
 void Renderer::DrawBackdrop(Engine& engine, int h) {
@@ -418,10 +438,11 @@ bool InRoundedRect(float u, float v, float hw, float hh, float r) {
 
 }  // namespace
 
-SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow) {
+SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow, SDL_Color color) {
     std::string key;
+    const int rgba = color.r << 24 | color.g << 16 | color.b << 8 | color.a;
     for (const int n : {w, h, int(std::lround(k.x * 1000)), int(std::lround(k.y * 1000)),
-                        int(std::lround(radius * 100)), int(shadow)})
+                        int(std::lround(radius * 100)), int(shadow), rgba})
         key.append(reinterpret_cast<const char*>(&n), sizeof n);
     if (TexturePtr* kept = shapes_.Find(key)) return kept->get();
     const SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -429,7 +450,6 @@ SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow) {
     // The rectangle in design units, as the pixels see it: a shadow's reaches past it.
     const float reach = shadow ? kShadowGrow * (kShadowLayers - 1) : 0;
     const float hw = w / k.x / 2 - reach, hh = h / k.y / 2 - reach;
-    const SDL_Color c = shadow ? kShadowColor : kWhite;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
         const float v = (y + 0.5f) / k.y - h / k.y / 2;
@@ -442,7 +462,10 @@ SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow) {
                 if (InRoundedRect(u, v, hw + grow, hh + grow, r))
                     clear *= 1 - (shadow ? ShadowAlpha(layer) / 255 : 1);
             }
-            row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, Uint8(std::lround(255 * (1 - clear))));
+            // As SDL would scale the coverage by an opacity set on the texture.
+            const auto cover = Uint8(std::lround(255 * (1 - clear)));
+            row[x] =
+                SDL_MapRGBA(s->format, color.r, color.g, color.b, Uint8(cover * color.a / 255));
         }
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, s.get()));
@@ -451,31 +474,33 @@ SDL_Texture* Renderer::Shape(int w, int h, Vec2 k, float radius, bool shadow) {
     return shapes_.Put(key, std::move(texture), size_t(w) * h * 4).get();
 }
 
-void Renderer::DrawUprightRect(const SDL_FRect& dest, Vec2 k, float radius, SDL_Color color) {
+void Renderer::DrawUprightRect(const SDL_FRect& dest, Vec2 k, float radius, SDL_Color color,
+                               Uint8 fade) {
     if (radius <= 0) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const auto a = Uint8(std::lround(color.a * (fade / 255.f)));
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, a);
+        SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(renderer_, &dest);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     const int w = std::max(1, int(std::lround(dest.w))), h = std::max(1, int(std::lround(dest.h)));
-    SDL_Texture* shape = Shape(w, h, k, radius, false);
+    SDL_Texture* shape = Shape(w, h, k, radius, false, color);
     if (shape == nullptr) return;
-    SDL_SetTextureColorMod(shape, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(shape, color.a);
+    SDL_SetTextureAlphaMod(shape, fade);
     const SDL_FRect at{dest.x + (dest.w - w) / 2, dest.y + (dest.h - h) / 2, float(w), float(h)};
     SDL_RenderCopyF(renderer_, shape, nullptr, &at);
 }
 
-void Renderer::DrawUprightShadow(const SDL_FRect& dest, Vec2 k, float radius, Uint8 alpha) {
+void Renderer::DrawUprightShadow(const SDL_FRect& dest, Vec2 k, float radius, Uint8 alpha,
+                                 Uint8 fade) {
     const float reach = kShadowGrow * (kShadowLayers - 1);
     const int w = std::max(1, int(std::lround(dest.w + 2 * reach * k.x)));
     const int h = std::max(1, int(std::lround(dest.h + 2 * reach * k.y)));
-    SDL_Texture* shape = Shape(w, h, k, radius, true);
+    SDL_Texture* shape =
+        Shape(w, h, k, radius, true, {kShadowColor.r, kShadowColor.g, kShadowColor.b, alpha});
     if (shape == nullptr) return;
-    SDL_SetTextureAlphaMod(shape, alpha);
+    SDL_SetTextureAlphaMod(shape, fade);
     const SDL_FRect at{dest.x + (dest.w - w) / 2, dest.y + kShadowDrop * k.y + (dest.h - h) / 2,
                        float(w), float(h)};
     SDL_RenderCopyF(renderer_, shape, nullptr, &at);
@@ -499,9 +524,14 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
         if (disabled) tint = Disabled(tint);
         if (button && button->pressed()) tint = Pressed(tint);
         if (image->sprite.empty() && angle == 0) {
+            // In the rectangle's own colour, the fade alone applied as it is copied.
+            SDL_Color color = Faded(image->color, 1);
+            if (disabled) color = Disabled(color);
+            if (button && button->pressed()) color = Pressed(color);
+            const auto fade = Uint8(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
             const Vec2 k{sx * cam.scale(), sy * cam.scale()};
-            if (image->shadow) DrawUprightShadow(dest, k, image->cornerRadius, tint.a);
-            DrawUprightRect(dest, k, image->cornerRadius, tint);
+            if (image->shadow) DrawUprightShadow(dest, k, image->cornerRadius, color.a, fade);
+            DrawUprightRect(dest, k, image->cornerRadius, color, fade);
         } else if (image->sprite.empty()) {
             if (image->shadow) DrawShadow(engine, object, image->cornerRadius, tint.a / 255.f);
             DrawRect(engine, object, tint, image->cornerRadius);
@@ -517,7 +547,14 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     if (!text || !text->enabled || text->text.empty() || !regular_) return;
     const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * sy * cam.scale())));
     const int wrap = text->wrap ? std::max(1, static_cast<int>(w)) : 0;
-    const TextKey key{text->text, px, text->bold, wrap, static_cast<int>(text->align)};
+    SDL_Color c = Faded(text->color, alpha);
+    if (disabled) c = Disabled(c);
+    const TextKey key{text->text,
+                      px,
+                      text->bold,
+                      wrap,
+                      static_cast<int>(text->align),
+                      Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b};
     CachedText* t = LayOut(key);
     SDL_FRect place{0, dest.y + (h - t->h) / 2, float(t->w), float(t->h)};
     switch (text->align) {
@@ -531,8 +568,6 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
             place.x = dest.x + w - t->w;
             break;
     }
-    SDL_Color c = Faded(text->color, alpha);
-    if (disabled) c = Disabled(c);
     // Lines above and below the window (or the scroll view) are skipped; a turned label is drawn
     // whole.
     const bool upright = angle == 0;
@@ -550,7 +585,7 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
             const SDL_FRect to{place.x + (m.Mirrored() ? t->w - x - run.w : x), top + run.y,
                                float(run.w), float(run.h)};
             // Emoji keep their own colours; greyed only on a button that cannot be pressed.
-            const SDL_Color mod = run.emoji ? (disabled ? Disabled(kWhite) : kWhite) : c;
+            const SDL_Color mod = run.emoji && disabled ? Disabled(kWhite) : kWhite;
             SDL_SetTextureColorMod(run.texture.get(), mod.r, mod.g, mod.b);
             SDL_SetTextureAlphaMod(run.texture.get(), c.a);
             const SDL_FPoint pivot{dest.x + w / 2 - to.x, dest.y + h / 2 - to.y};
@@ -686,9 +721,12 @@ void Renderer::MakeTextures(Line& line, const TextKey& key) {
     TTF_SetFontSize(font, key.pixelSize);
     for (Run& run : line.runs) {
         if (run.texture) continue;
-        // White, so the colour and opacity can be set per draw without a new texture.
-        const SurfacePtr surface(TTF_RenderUTF8_Blended(
-            run.emoji ? emoji_.get() : font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+        // In the text's colour, so that it is copied untinted; emoji keep their own colours.
+        const SDL_Color color =
+            run.emoji ? kWhite
+                      : SDL_Color{Uint8(key.rgb >> 16), Uint8(key.rgb >> 8), Uint8(key.rgb), 255};
+        const SurfacePtr surface(
+            TTF_RenderUTF8_Blended(run.emoji ? emoji_.get() : font, run.text.c_str(), color));
         if (!surface) continue;
         run.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (run.emoji && run.texture)

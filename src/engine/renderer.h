@@ -64,9 +64,10 @@ class Renderer {
         bool bold;
         int wrapWidth;
         int align;
+        Uint32 rgb;  // the letters' colour: drawn in it, not tinted as they are copied
         bool operator<(const TextKey& o) const {
-            return std::tie(text, pixelSize, bold, wrapWidth, align) <
-                   std::tie(o.text, o.pixelSize, o.bold, o.wrapWidth, o.align);
+            return std::tie(text, pixelSize, bold, wrapWidth, align, rgb) <
+                   std::tie(o.text, o.pixelSize, o.bold, o.wrapWidth, o.align, o.rgb);
         }
     };
     // A stretch of one line in one font, placed in pixels from the line's top left.
@@ -92,6 +93,8 @@ class Renderer {
     // The opacity of the last screen's picture over this one: 1 as the screen changes, 0 once the
     // fade is over.
     float FadeAlpha(const Engine& engine) const;
+    // Whether the object's picture, untinted and not see-through anywhere, covers the output.
+    bool CoversOutput(Engine& engine, const Object& object);
     // The letterbox bars and the canvas's own colour, over the whole output, h pixels high.
     void DrawBackdrop(Engine& engine, int h);
     void DrawTree(Engine& engine, Object& object, float alpha);
@@ -107,12 +110,13 @@ class Renderer {
                   Vec2 offset = {}, float grow = 0);
     void DrawShadow(Engine& engine, Object& object, float radius, float alpha);
     // The same for a rectangle that is not turned, covering dest (pixels), `k` pixels a design
-    // unit: from textures made once.
-    void DrawUprightRect(const SDL_FRect& dest, Vec2 k, float radius, SDL_Color color);
-    void DrawUprightShadow(const SDL_FRect& dest, Vec2 k, float radius, Uint8 alpha);
-    // A white rounded rectangle of w x h pixels, or the shadow below one (the shadow's own reach
-    // around it included), see-through outside.
-    SDL_Texture* Shape(int w, int h, Vec2 k, float radius, bool shadow);
+    // unit: from textures made once in their colour, copied one to one; only a fade (`fade`, 0 to
+    // 255) is applied as they are drawn.
+    void DrawUprightRect(const SDL_FRect& dest, Vec2 k, float radius, SDL_Color color, Uint8 fade);
+    void DrawUprightShadow(const SDL_FRect& dest, Vec2 k, float radius, Uint8 alpha, Uint8 fade);
+    // A rounded rectangle of w x h pixels in `color`, or the shadow below one (the shadow's own
+    // reach around it included) as dark as color.a says, see-through outside.
+    SDL_Texture* Shape(int w, int h, Vec2 k, float radius, bool shadow, SDL_Color color);
     // Whether anything of dest, turned by angle and grown by margin, lies in the view.
     bool InView(const SDL_FRect& dest, double angle, float margin) const;
     SDL_Rect ScreenRect(Engine& engine, Object& object);
