@@ -45,6 +45,11 @@ class LruCache {
         Trim();
     }
 
+    // Gives back every value.
+    void Clear() {
+        while (!entries_.empty()) Erase(entries_.begin());
+    }
+
     size_t bytes() const { return bytes_; }
     size_t size() const { return entries_.size(); }
 

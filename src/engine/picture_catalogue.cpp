@@ -307,10 +307,9 @@ PictureCatalogue::PictureCatalogue(SDL_Renderer* renderer, const std::string& pi
     : renderer_(renderer),
       format_(NativeFormat(renderer)),
       placeholder_(std::make_shared<Picture>()),
-      masters_(0, [](SurfacePtr& s) { s.reset(); }),
-      drawn_(0, [](Drawn& d) { d.texture.reset(); }) {
+      masters_(kMasterBytes, [](SurfacePtr& s) { s.reset(); }),
+      drawn_(kDrawnBytes, [](Drawn& d) { d.texture.reset(); }) {
     if (!ttf_.started()) throw std::runtime_error(TTF_GetError());
-    FitCachesTo(0, 0);
     for (const EmojiPicture& p : EmojiPictures())
         (pictures_[std::string(p.name)] = std::make_shared<Picture>())->emoji = p.name;
     const std::filesystem::path folder = pictureFolder.empty()
@@ -336,12 +335,6 @@ Uint32 PictureCatalogue::NativeFormat(SDL_Renderer* renderer) {
                 SDL_BYTESPERPIXEL(info.texture_formats[i]) == 4)
                 return info.texture_formats[i];
     return SDL_PIXELFORMAT_ARGB8888;
-}
-
-void PictureCatalogue::FitCachesTo(int w, int h) {
-    const size_t screen = std::max(size_t(w) * size_t(h), size_t(1280 * 720)) * 4;
-    masters_.SetMaxBytes(kMasterScreens * screen);
-    drawn_.SetMaxBytes(kDrawnScreens * screen);
 }
 
 bool PictureCatalogue::Has(std::string_view name) const {

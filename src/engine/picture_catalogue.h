@@ -19,9 +19,9 @@ namespace wr {
 // when there is one, rasterised at the size it is shown; creatures and objects without a file
 // come from the colour emoji font. Each picture is painted once at a power-of-two size, and
 // each size it is drawn at is scaled from that once into a texture of that many pixels in the
-// renderer's own format, mirrored when it is drawn mirrored; both are kept within a bound on
-// their memory, the least recently drawn given back first. Backdrops, larger than the largest
-// power of two, are painted at the size they are drawn.
+// renderer's own format, mirrored when it is drawn mirrored; both are kept within a fixed bound
+// on their memory, whatever the window's size, the least recently drawn given back first.
+// Backdrops, larger than the largest power of two, are painted at the size they are drawn.
 class PictureCatalogue {
   public:
     // pictureFolder holds the NAME.svg files (by default <assets>/pictures).
@@ -46,9 +46,8 @@ class PictureCatalogue {
     // Whether Draw with these arguments, untinted and unturned, covers the output of w x h
     // pixels with pixels that are not see-through.
     bool CoversOpaquely(std::string_view name, const SDL_FRect& dest, bool flipX, int w, int h);
-    // Bounds the paintings kept to kMasterScreens and the drawn textures to kDrawnScreens
-    // windows of w x h pixels (at least 1280 x 720): a larger window shows larger pictures.
-    void FitCachesTo(int w, int h);
+    // Gives back the drawn textures (a screen that ends), keeping the paintings they came from.
+    void ReleaseDrawn() { drawn_.Clear(); }
 
   private:
     struct NameHash {
@@ -62,8 +61,8 @@ class PictureCatalogue {
         TexturePtr texture;
         bool opaque;  // no pixel is see-through
     };
-    // The fullest tank draws two and a half windows' worth of pictures.
-    static constexpr size_t kMasterScreens = 2, kDrawnScreens = 4;
+    // The fullest tank draws two and a half 1920 x 1080 windows' worth of pictures.
+    static constexpr size_t kMasterBytes = 16 << 20, kDrawnBytes = 32 << 20;
 
     static Uint32 NativeFormat(SDL_Renderer* renderer);
     Picture& Find(std::string_view name);

@@ -157,6 +157,13 @@ void Renderer::KeepLastFrame(Engine& engine) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
     lastScreen_ = std::move(picture);
+    // The ending screen's textures go before the next screen makes its own: its picture is all
+    // the fade needs.
+    still_.reset();
+    stillKey_.clear();
+    texts_.clear();
+    shapes_.Clear();
+    pictures_->ReleaseDrawn();
     fadeStart_ = engine.time();
 }
 
@@ -164,7 +171,6 @@ void Renderer::DrawScene(Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     engine.camera().SetOutputSize(w, h);
-    pictures_->FitCachesTo(w, h);
     Vec2 pixelsPerPoint{1, 1};
     int pointsWide = 0, pointsHigh = 0;
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_))

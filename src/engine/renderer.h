@@ -45,7 +45,8 @@ class Renderer {
     // The window lost its picture (uncovered, resized): the next frame is drawn.
     void Invalidate() { shown_.clear(); }
     // Keeps a picture of the screen as it is, to fade from it into the next one over
-    // kFadeSeconds of game time. The engine calls it as a screen ends (Engine::onScreenEnding).
+    // kFadeSeconds of game time, and gives back the textures the screen's drawing made. The
+    // engine calls it as a screen ends (Engine::onScreenEnding).
     void KeepLastFrame(Engine& engine);
     static constexpr double kFadeSeconds = 0.3;
     // With WORDREEF_FRAME_TIMES set in the environment, the log has a line every two seconds: the
