@@ -42,5 +42,14 @@ TEST_F(LruCacheTest, ASmallerBoundGivesBackAtOnceAndALargerOneKeepsMore) {
     EXPECT_EQ(cache.size(), 3u);
 }
 
+TEST_F(LruCacheTest, ClearGivesBackEveryValue) {
+    cache.Put("a", "A", 4);
+    cache.Put("b", "B", 4);
+    cache.Clear();
+    EXPECT_EQ(released, (std::vector<std::string>{"B", "A"}));
+    EXPECT_EQ(cache.bytes(), 0u);
+    EXPECT_EQ(cache.Find("a"), nullptr);
+}
+
 }  // namespace
 }  // namespace wr

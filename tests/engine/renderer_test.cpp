@@ -88,6 +88,46 @@ TEST_F(RendererTest, AScrollViewShowsItsContentOnlyInsideItself) {
     EXPECT_LE(InkWidth(), 400);
 }
 
+// A still layer over the canvas, gathering the red squares of a holder that also holds a green
+// one that moves: the red ones are drawn into the layer's picture, below the green one whatever
+// the holder's order, and shown again wherever one of them goes.
+TEST_F(RendererTest, AStillLayerDrawsWhatItGathersBelowWhatMoves) {
+    Screen& s = h.engine().screen();
+    Object& still = s.Create("Still");
+    StillLayer& layer = still.Add<StillLayer>();
+    Object& water = s.Create("Water", &still);
+    water.size = {1920, 1080};
+    water.Add<Image>("", Color{0, 0, 200, 255});
+    Object& holder = s.Create("Holder");
+    auto square = [&](const char* name, Color color, float x) -> Object& {
+        Object& o = s.Create(name, &holder);
+        o.size = {200, 200};
+        o.localPosition = {x, 0, 0};
+        o.Add<Image>("", color);
+        return o;
+    };
+    Object& fish = square("Fish", {0, 200, 0, 255}, 0);
+    Object& rock = square("Rock", {200, 0, 0, 255}, 50);  // after the fish: above it in the tree
+    layer.gathers = &holder;
+    layer.joins = [](const Object& o) { return o.name() == "Rock"; };
+    const auto at = [&](int x, int y) { return pixels[size_t(y) * kWidth + x]; };
+
+    Draw();
+    EXPECT_EQ(G(at(1040, 540)), 200);  // the fish over the rock
+    EXPECT_EQ(R(at(1090, 540)), 200);  // the rock beside it
+    EXPECT_EQ(B(at(1300, 540)), 200);  // the water
+
+    rock.localPosition = {-400, 0, 0};
+    Draw();
+    EXPECT_EQ(R(at(560, 540)), 200);   // the rock where it went
+    EXPECT_EQ(B(at(1090, 540)), 200);  // and water where it stood
+    EXPECT_EQ(G(at(960, 540)), 200);
+
+    fish.SetActive(false);
+    Draw();
+    EXPECT_EQ(B(at(960, 540)), 200);  // the fish gone, nothing of it kept in the picture
+}
+
 TEST_F(RendererTest, AButtonHasRoundedCornersAShadowAndDarkensWhilePressed) {
     Object& button = h.engine().screen().Create("Button");
     button.size = {400, 200};
