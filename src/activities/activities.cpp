@@ -16,7 +16,9 @@ namespace wr {
 // The shells and the mermaid lead to "SelectThirdGame", where the child picks one of the two
 // quizzes: every visit then ends with a quiz that scores the words and opens the aquarium.
 // Nothing leads to "SelectSecondGame"; it is reached only by loading it by name.
-const std::array<Game, 6> kGames{{
+namespace {
+
+const Game kRows[]{
     {.selection = "SelectFirstGame",
      .button = "LoadFishFlashCards",
      .x = -560,
@@ -78,7 +80,11 @@ const std::array<Game, 6> kGames{{
      .screen = "QuizHidingCrab",
      .registerScreens = RegisterQuizHidingCrab,
      .frame = &kQuizHidingCrab},
-}};
+};
+
+}  // namespace
+
+const std::span<const Game> kGames{kRows};
 
 void RegisterActivityScreens(ScreenRegistry& registry) {
     registry.Add("SelectFirstGame", ForCurrentPlayer(BuildSelectFirstGame));

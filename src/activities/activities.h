@@ -2,7 +2,6 @@
 // The table of games: every game a selection screen offers, the screens it opens and the clips
 // it speaks. The selection screens lay out their buttons from it, the game registers its screens
 // through it, and the asset tests check its clips.
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +34,8 @@ struct Game {
     std::span<const std::string_view> moreClips = {};  // what else its screens say
 };
 
-extern const std::array<Game, 6> kGames;
+// Every game, in the order of its selection screen's buttons.
+extern const std::span<const Game> kGames;
 
 // The selection screens and every game's screens.
 void RegisterActivityScreens(ScreenRegistry& registry);
