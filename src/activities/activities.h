@@ -19,7 +19,6 @@ struct ActivityRow;
 struct Game {
     std::string_view selection;    // the selection screen that offers it
     std::string_view button;       // the button's object name, as scripts and tests tap it
-    float x = 0;                   // the button's place across the screen, design units
     Color color;                   // the button's
     std::string_view picture;      // the button's picture
     std::string_view beside = {};  // a small second picture on the button, if any

@@ -103,6 +103,34 @@ TEST_F(SelectGamesTest, SandSpellingMovesOnToTheQuizzesTwoSecondsAfterItOpens) {
     EXPECT_TRUE(Played(clips::kSelectThirdGame));
 }
 
+TEST(GameButtons, UpToSixStandOnTheScreenApartAndBelowTheTitle) {
+    const auto left = [](const GameButtonPlace& p) { return p.at.x - p.size.x / 2; };
+    const auto right = [](const GameButtonPlace& p) { return p.at.x + p.size.x / 2; };
+    const auto bottom = [](const GameButtonPlace& p) { return p.at.y - p.size.y / 2; };
+    const auto top = [](const GameButtonPlace& p) { return p.at.y + p.size.y / 2; };
+    for (int count = 1; count <= 6; ++count) {
+        float leftmost = 0, rightmost = 0;
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(::testing::Message() << "button " << i << " of " << count);
+            const GameButtonPlace a = PlaceGameButton(i, count);
+            EXPECT_GE(left(a), -960 + 100);
+            EXPECT_LE(right(a), 960 - 100);
+            EXPECT_GE(bottom(a), -540 + 60);
+            EXPECT_LE(top(a), 400 - 75);  // the title's lower edge
+            EXPECT_GE(std::min(a.size.x, a.size.y), 300);
+            leftmost = std::min(leftmost, left(a));
+            rightmost = std::max(rightmost, right(a));
+            for (int j = 0; j < i; ++j) {
+                const GameButtonPlace b = PlaceGameButton(j, count);
+                const bool apart = right(b) + 40 <= left(a) || right(a) + 40 <= left(b) ||
+                                   top(b) + 40 <= bottom(a) || top(a) + 40 <= bottom(b);
+                EXPECT_TRUE(apart) << "button " << j;
+            }
+        }
+        EXPECT_FLOAT_EQ(leftmost, -rightmost) << count << " buttons stand in the middle";
+    }
+}
+
 TEST(ActivityClips, EveryPhraseOfTheActivitiesWasSpokenByTheBuild) {
     for (std::string_view id : ActivityClipIds())
         EXPECT_TRUE(std::filesystem::exists(std::string(WORDREEF_ASSET_DIR) + "/" +

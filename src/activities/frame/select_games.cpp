@@ -1,5 +1,7 @@
 #include "activities/frame/select_games.h"
 
+#include <algorithm>
+
 #include "activities/activities.h"
 #include "activities/frame/activity.h"
 #include "activities/frame/activity_clips.h"
@@ -85,17 +87,32 @@ void SelectThirdGame::LoadPlayerHome() {
 
 // ---- Layouts ----
 
+GameButtonPlace PlaceGameButton(int index, int count) {
+    const int rows = count > 3 ? 2 : 1;
+    const int columns = (count + rows - 1) / rows;
+    const int row = index / columns, column = index % columns;
+    const int inRow = std::min(columns, count - row * columns);
+    const float pitch = std::min(600.f, 1680.f / static_cast<float>(columns));
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * pitch;
+    if (rows == 1) return {{x, -60}, {480, 560}};
+    return {{x, 140 - 400.f * static_cast<float>(row)}, {480, 360}};
+}
+
 namespace {
 
 // The buttons of the games that the screen offers: a big picture with a short word under
 // it, saying the game's name as it is pressed.
 void GameButtons(Screen& screen, GameSelection& select) {
+    const auto offered = [&](const Game& game) { return game.selection == screen.name(); };
+    const int count = static_cast<int>(std::ranges::count_if(kGames, offered));
+    int index = 0;
     for (const Game& game : kGames) {
-        if (game.selection != screen.name()) continue;
+        if (!offered(game)) continue;
+        const GameButtonPlace place = PlaceGameButton(index++, count);
         Object& button =
             BigButton(screen, {.name = std::string(game.button),
-                               .at = {game.x, -60},
-                               .size = {480, 560},
+                               .at = place.at,
+                               .size = place.size,
                                .color = game.color,
                                .picture = std::string(game.picture),
                                .word = std::string(game.word),

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/behaviour.h"
+#include "engine/math.h"
 #include "engine/screen.h"
 #include "engine/ui.h"
 #include "words/word_list.h"
@@ -67,6 +68,13 @@ class SelectThirdGame final : public GameSelection {
     SelectThirdGame();
     void LoadPlayerHome();
 };
+
+// Where the button of the `index`th of `count` games on a selection screen stands and its size,
+// in design units: up to three in one row, four to six in two rows of up to three.
+struct GameButtonPlace {
+    Vec2 at, size;
+};
+GameButtonPlace PlaceGameButton(int index, int count);
 
 void BuildSelectFirstGame(Screen& screen);
 void BuildSelectSecondGame(Screen& screen);
