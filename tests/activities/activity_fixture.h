@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace wr {
 // queued, or the test lets unqueued ones answer their lower bound.
 struct ActivityFixture : MenuFixture {
     static constexpr std::array<int32_t, 5> kWords{7, 21, 64, 120, 301};
-    ActivityFixture() {
+    explicit ActivityFixture(std::string assetDir = "/nonexistent")
+        : MenuFixture(std::move(assetDir)) {
         FreshSave();
         gm.SetPlayer(1);
         for (int i = 0; i < 5; ++i) gm.SetPracticeWord(i, kWords[i]);

@@ -7,12 +7,14 @@
 #include "activities/activities.h"
 #include "activities/frame/activity_clips.h"
 #include "activity_fixture.h"
+#include "engine/asset_dir.h"
 
 namespace wr {
 namespace {
 
 struct SelectGamesTest : ActivityFixture {
-    SelectGamesTest() { RegisterActivityScreens(registry); }
+    // The clips' lengths are read from the asset folder: a game opens when its name is heard.
+    SelectGamesTest() : ActivityFixture(AssetDir()) { RegisterActivityScreens(registry); }
     // Ten seconds of play on the screen before a button is pressed.
     void OpenAndPlay(std::string_view name) {
         Open(name);
@@ -66,8 +68,11 @@ TEST_F(SelectGamesTest, EachGameButtonSaysItsGameStopsTheTimerAndLoadsItsScreen)
         if (!c.clip.empty()) {
             // The game's name is heard before the game begins; taps meanwhile are kept off.
             EXPECT_TRUE(Shown("LoadingCanvas"));
+            const double name = audio.Length(c.clip);
+            ASSERT_GT(name, 0.3);
+            Seconds(name - 0.05);
             EXPECT_EQ(ScreenName(), c.screen);
-            Seconds(GameSelection::kNameSeconds);
+            Seconds(0.1);
         }
         EXPECT_EQ(ScreenName(), c.next);
     }
@@ -87,7 +92,7 @@ TEST_F(SelectGamesTest, TheMermaidOpensTheScreenForTheLengthOfTheFirstWord) {
         gm.CurrentWord[0] = word;
         gm.IncrementMermaidWordNumber();
         Tap("LoadMermaid");
-        Seconds(GameSelection::kNameSeconds);
+        Seconds(audio.Length("voice/game-mermaid") + 0.1);
         EXPECT_EQ(ScreenName(), screen) << word;
         EXPECT_EQ(gm.GetMermaidWordNumber(), 0);
     }

@@ -18,7 +18,9 @@ namespace wr {
 struct MenuFixture : EngineFixture {
     GameManager gm{engine.platform()};
 
-    MenuFixture() {
+    // Sound clips are looked for in `assetDir`; the default has none.
+    explicit MenuFixture(std::string assetDir = "/nonexistent")
+        : EngineFixture(std::move(assetDir)) {
         GameManager::ResetClassWide();
         gm.Awake();
         ShowSaveFailures(gm, engine);

@@ -33,11 +33,11 @@ void GameSelection::Enter(const Game& game) {
     if (LoadingCanvas) LoadingCanvas->Show();
     std::string screenName = game.chooseScreen ? game.chooseScreen() : std::string(game.screen);
     StopPlayTimer();
-    StartTask(LoadAfterName(std::move(screenName)));
+    StartTask(LoadAfterName(std::move(screenName), engine().audio().Length(game.nameClip)));
 }
 
-Task GameSelection::LoadAfterName(std::string screenName) {
-    co_await Wait(kNameSeconds);
+Task GameSelection::LoadAfterName(std::string screenName, double nameSeconds) {
+    co_await Wait(nameSeconds);
     engine().LoadScreen(screenName);
 }
 

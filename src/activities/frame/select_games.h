@@ -21,7 +21,6 @@ struct Game;
 // directions.
 class GameSelection : public Behaviour {
   public:
-    static constexpr double kNameSeconds = 1.2;  // the longest game name is 1.15 s
     // `prompt`: the screen's spoken directions, said as it opens and again on the Repeat button.
     explicit GameSelection(std::string_view prompt) : prompt_(prompt) {}
     Ref<CanvasGroup> LoadingCanvas;
@@ -32,7 +31,7 @@ class GameSelection : public Behaviour {
     void Enter(const Game& game);
 
   private:
-    Task LoadAfterName(std::string screenName);
+    Task LoadAfterName(std::string screenName, double nameSeconds);
     std::string_view prompt_;
 };
 
