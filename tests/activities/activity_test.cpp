@@ -115,9 +115,20 @@ TEST_F(ActivityTest, ThePraiseOverlayReadsThePraiseThatIsSpoken) {
     EXPECT_EQ(shown.size(), clips::kCongrats.size());
 }
 
+TEST_F(ActivityTest, InputIsLockedWhileTheDirectionsPlayAndOpensWithTheFirstItem) {
+    Open("Quiz");
+    EXPECT_TRUE(Controller().isInputLocked());
+    Seconds(5.9);
+    EXPECT_TRUE(Controller().isInputLocked());
+    Seconds(0.2);
+    ASSERT_EQ(Controller().itemsAsked, 1);
+    EXPECT_FALSE(Controller().isInputLocked());
+}
+
 TEST_F(ActivityTest, AnAnswerLocksInputForTheActivitysLockingTime) {
     for (const auto& [screen, seconds] : {std::pair{"Cards", 0.6}, std::pair{"Quiz", 0.3}}) {
         Open(screen);
+        Seconds(7);  // the directions are over
         Controller().LockInput();
         EXPECT_TRUE(Controller().isInputLocked());
         Seconds(seconds - 0.05);

@@ -6,7 +6,6 @@
 //   class FlipFlashCardQuiz final : public Activity {
 //     public:
 //       FlipFlashCardQuiz() : Activity(kTreasureChestQuiz) {}
-//       void Awake() override { Activity::Awake(); _inputLocked = true; }
 //       void Start() override { StartTask(PlayDirections()); }
 //       void ClickedFlashCard(int cardNumber) {
 //           if (isInputLocked()) return;
@@ -70,7 +69,8 @@ class Activity : public Behaviour {
     // Sets the lock; UnlockInput() clears it inputLockingTime seconds later.
     virtual void LockInput();
     virtual void UnlockInput();
-    bool isInputLocked() const { return _inputLocked; }
+    // Locked while an answer's lock lasts, and while the directions play before the first item.
+    bool isInputLocked() const { return _inputLocked || !asking_; }
     // The directions are over and the first item was asked.
     bool Asking() const { return asking_; }
     // One praise clip, drawn at random from `congrats`.

@@ -20,7 +20,6 @@ const ActivityRow kQuizHidingCrab{.directions = "voice/directions-crab-quiz",
 
 void ChestQuiz::Awake() {
     Activity::Awake();
-    _inputLocked = true;
     for (int n = 0; n < kChests; ++n) {
         const std::string number = std::to_string(n + 1);
         if ((chest[n] = screen().Find("ClickedFlashCard" + number)))
@@ -40,7 +39,7 @@ void ChestQuiz::Start() {
 
 void ChestQuiz::DirectionsDone() {
     SpeakWord(WordIndexAt(correctWordReference));
-    LockInput();  // still locked from the start: input opens inputLockingTime after the word
+    LockInput();  // input opens inputLockingTime after the word, not with it
 }
 
 void ChestQuiz::SetPracticeWordStatus() {
