@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "activities/activities.h"
 #include "app/screens.h"
 #include "aquarium/timer.h"
 #include "core/game_manager.h"
@@ -18,11 +20,42 @@
 
 namespace wr {
 
+// The screens a game of the table registers, in name order.
+inline std::vector<std::string> ScreensOf(const Game& game) {
+    ScreenRegistry registry;
+    game.registerScreens(registry);
+    std::vector<std::string> names;
+    registry.WrapEach([&](const std::string& name, ScreenRegistry::Builder builder) {
+        names.push_back(name);
+        return builder;
+    });
+    return names;
+}
+
+// The screens of every game of the table; with `playedOnly`, of those with an activity's frame,
+// leaving out interim screens.
+inline std::vector<std::string> GameScreens(bool playedOnly = false) {
+    std::vector<std::string> names;
+    for (const Game& game : kGames)
+        if (game.frame || !playedOnly)
+            for (std::string& name : ScreensOf(game)) names.push_back(std::move(name));
+    return names;
+}
+
+// The selection screens, each once, in the table's order.
+inline std::vector<std::string> SelectionScreens() {
+    std::vector<std::string> names;
+    for (const Game& game : kGames)
+        if (std::find(names.begin(), names.end(), game.selection) == names.end())
+            names.emplace_back(game.selection);
+    return names;
+}
+
 // The selection screens, the learning games and the aquarium: where the fault tests play.
 inline bool InTheGames(std::string_view screen) {
-    return screen.starts_with("Select") || screen.starts_with("Mermaid") ||
-           screen == "SandSpelling" || screen == "FlashCards" || screen == "MatchingShells" ||
-           screen == "FlashCardQuiz" || screen == "QuizHidingCrab" || screen == "Aquarium";
+    static const std::vector<std::string> games = GameScreens();
+    return screen.starts_with("Select") || screen == "Aquarium" ||
+           std::find(games.begin(), games.end(), screen) != games.end();
 }
 
 // The whole game on a headless engine, every screen registered, with real random draws from a

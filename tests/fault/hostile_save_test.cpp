@@ -14,12 +14,9 @@ namespace {
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
-const char* const kGames[] = {"FlashCards", "MatchingShells", "FlashCardQuiz", "QuizHidingCrab",
-                              "Mermaid1",   "Mermaid2",       "Mermaid3",      "Mermaid4",
-                              "Mermaid5",   "Mermaid6",       "Mermaid7",      "Mermaid8",
-                              "Mermaid9",   "Mermaid11"};
-
 struct HostileSaveTest : FaultFixture {
+    const std::vector<std::string> games = GameScreens(true);  // every screen of every activity
+
     // Opens `screen` and lets a child play it for `actions` random actions, opening it again
     // whenever the child leaves the games for the menus; fails at the first fault in the log.
     void Play(const std::string& screen, int actions = 40) {
@@ -53,7 +50,7 @@ TEST_F(HostileSaveTest, PracticeWordsOutsideTheTableOrRepeatedReachNoGameAsSuch)
         ASSERT_TRUE(engine.screenName().starts_with("Mermaid") ||
                     engine.screenName() == "FlashCardQuiz")
             << engine.screenName();
-        for (const char* game : kGames) {
+        for (const std::string& game : games) {
             const std::array<int32_t, 5> visit = gm.CurrentWord;
             gm.ResetMermaidWordNumber();
             Play(game, 20);
@@ -77,7 +74,7 @@ TEST_F(HostileSaveTest, AReviewQueueOfWordsOutsideTheTableReachesNoGameAsSuch) {
     Frames(2);  // the visit's five words are chosen, all from the queue
     ASSERT_EQ(Faults(), std::vector<std::string>{});
     const std::array<int32_t, 5> visit = gm.CurrentWord;
-    for (const char* game : kGames) {
+    for (const std::string& game : games) {
         gm.CurrentWord = visit;
         gm.ResetMermaidWordNumber();
         Play(game, 20);
@@ -88,7 +85,7 @@ TEST_F(HostileSaveTest, CurrentWordsOutsideTheTableReachNoGameAtAnyMermaidWord) 
     Player();
     for (int number = 0; number <= 5; ++number) {
         SCOPED_TRACE(number);
-        for (const char* game : kGames) {
+        for (const std::string& game : games) {
             gm.CurrentWord = {9000, -5, 330, kMin, kMax};
             gm.ResetMermaidWordNumber();
             for (int i = 0; i < number; ++i) gm.IncrementMermaidWordNumber();
@@ -106,9 +103,9 @@ TEST_F(HostileSaveTest, ScoresAndCoinsAtTheEndsOf32BitsStayInTheirRanges) {
             for (int w = 0; w < 330; ++w) user["playerWordStatus"][w] = odd[w % 6];
         });
         gm.CurrentWord = {0, 1, 2, 3, 4};
-        for (const char* game : {"FlashCards", "MatchingShells", "FlashCardQuiz", "QuizHidingCrab",
-                                 "Mermaid1", "Aquarium"})
-            Play(game, 40);
+        for (const Game& game : kGames)
+            if (game.frame) Play(ScreensOf(game).front(), 40);
+        Play("Aquarium", 40);
         EXPECT_GE(gm.GetCoins(), std::min(coins, 0));
         for (int w = 0; w < 5; ++w) {
             const int32_t status = gm.GetWordStatus(w);

@@ -28,11 +28,19 @@ bool IsShop(std::string_view screen) {
     return screen == "Aquarium" || screen == "SelectAFish";
 }
 bool Pays(std::string_view screen) {
-    return IsQuiz(screen) || screen == "FlashCards" || screen == "MatchingShells" ||
-           screen.starts_with("Mermaid");
+    static const std::vector<std::string> activities = GameScreens(true);
+    return std::find(activities.begin(), activities.end(), screen) != activities.end();
 }
 
-struct MonkeyTest : FaultFixture, ::testing::WithParamInterface<const char*> {
+// Every selection screen, every screen of every game, and the aquarium's two.
+std::vector<std::string> Starts() {
+    std::vector<std::string> screens = SelectionScreens();
+    for (std::string& screen : GameScreens()) screens.push_back(std::move(screen));
+    screens.insert(screens.end(), {"Aquarium", "SelectAFish"});
+    return screens;
+}
+
+struct MonkeyTest : FaultFixture, ::testing::WithParamInterface<std::string> {
     std::deque<std::string> recent;  // the last actions, shown with a failure
 
     // The visit's five words: for a mermaid screen, words of its length where the table has them.
@@ -113,15 +121,11 @@ TEST_P(MonkeyTest, RandomPlayLeavesNoFaultAndKeepsScoresAndCoinsHonest) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::cout << start << ": " << actions << " actions, " << restarts << " restarts, "
               << clock.SecondsSinceStart() << " s of play in " << seconds << " s\n";
+    // A screen the games do not know as theirs sends the child back at every action.
+    EXPECT_LT(restarts, actions / 4) << start << " was left at nearly every action";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MonkeyTest,
-                         ::testing::Values("SelectFirstGame", "SelectSecondGame", "SandSpelling",
-                                           "SelectThirdGame", "FlashCards", "MatchingShells",
-                                           "Mermaid1", "Mermaid2", "Mermaid3", "Mermaid4",
-                                           "Mermaid5", "Mermaid6", "Mermaid7", "Mermaid8",
-                                           "Mermaid9", "Mermaid11", "FlashCardQuiz",
-                                           "QuizHidingCrab", "Aquarium", "SelectAFish"));
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyTest, ::testing::ValuesIn(Starts()));
 
 }  // namespace
 }  // namespace wr

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fault_fixture.h"
@@ -15,10 +16,11 @@ struct NoPlayerTest : FaultFixture {
 };
 
 TEST_F(NoPlayerTest, EveryScreenThatNeedsAPlayerGoesBackHomeWithoutOne) {
-    for (const char* screen : {"FlashCardQuiz", "QuizHidingCrab", "MatchingShells", "FlashCards",
-                               "Mermaid4", "SelectFirstGame", "SelectSecondGame", "SandSpelling",
-                               "SelectThirdGame", "Aquarium", "PlayerHome", "EnterName", "GetCoins",
-                               "ParentPortalWordLists", "Achievements", "AchievementsByList"}) {
+    std::vector<std::string> screens = SelectionScreens();
+    for (std::string& screen : GameScreens()) screens.push_back(std::move(screen));
+    screens.insert(screens.end(), {"Aquarium", "PlayerHome", "EnterName", "GetCoins",
+                                   "ParentPortalWordLists", "Achievements", "AchievementsByList"});
+    for (const std::string& screen : screens) {
         // A manager that has read no records and chosen no slot, as at the very first start;
         // each lives to the end, as the screen left open may still reach it.
         dataFolder.files.clear();
