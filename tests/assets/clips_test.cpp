@@ -102,9 +102,13 @@ TEST_F(AssetFolder, EveryClipsLengthIsTheLengthItSoundsFor) {
 TEST_F(AssetFolder, DirectionsEndBeforeTheScreenSpeaksAgain) {
     std::map<std::string_view, double> waits{
         {MermaidSpelling::kSpellingLeadIn, MermaidSpelling::kLeadInSeconds}};
+    size_t activities = 0;
     for (const Game& game : kGames)
-        if (game.frame) waits[game.frame->directions] = game.frame->directionsTime;
-    ASSERT_EQ(waits.size(), 6u);
+        if (game.frame) {
+            waits[game.frame->directions] = game.frame->directionsTime;
+            ++activities;
+        }
+    ASSERT_EQ(waits.size(), activities + 1) << "two activities share their directions";
     for (auto [id, wait] : waits) {
         Decoded d;
         ASSERT_TRUE(Decode(id, d)) << id;
