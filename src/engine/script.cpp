@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -22,102 +23,166 @@ bool Seconds(std::istringstream& in, double& seconds) {
     return in >> seconds && seconds >= 0 && (in >> std::ws).eof();
 }
 
-// Runs one command; an empty result means it held, otherwise it says what went wrong. A step the
-// driver cannot do throws DriverError.
-std::string Run(Driver& d, const std::string& command, std::istringstream& in, bool& quit) {
-    if (command == "wait") {
-        double s;
-        if (!(in >> s) || s < 0) return "needs a number of seconds";
-        d.Wait(s);
-    } else if (command == "frames") {
-        int n;
-        if (!(in >> n) || n < 0) return "needs a number of frames";
-        d.Frames(n);
-    } else if (command == "tap") {
-        d.Tap(Rest(in));
-    } else if (command == "tap-text") {
-        d.TapText(Rest(in));
-    } else if (command == "hold") {
-        std::string name;
-        double seconds;
-        if (!(in >> name >> seconds) || seconds < 0) return "needs NAME SECONDS";
-        d.Hold(name, seconds);
-    } else if (command == "random") {
-        int value;
-        bool any = false;
-        while (in >> value) {
-            d.QueueRandom(value);
-            any = true;
-        }
-        if (!any || !in.eof()) return "needs whole numbers";
-    } else if (command == "tap-at") {
-        float x, y;
-        if (!(in >> x >> y)) return "needs X Y";
-        d.TapAt({x, y});
-    } else if (command == "drag") {
-        std::string name;
-        float x, y;
-        if (!(in >> name >> x >> y)) return "needs NAME X Y";
-        d.Drag(name, {x, y});
-    } else if (command == "drag-onto") {
-        std::string name, target;
-        if (!(in >> name >> target)) return "needs NAME TARGET";
-        d.DragOnto(name, target);
-    } else if (command == "drag-text") {
-        // The last word is the target; the text before it may hold blanks.
-        const std::string rest = Rest(in);
-        const size_t blank = rest.find_last_of(' ');
-        if (blank == std::string::npos) return "needs TEXT TARGET";
-        d.DragTextOnto(rest.substr(0, blank), rest.substr(blank + 1));
-    } else if (command == "load") {
-        const std::string name = Rest(in);
-        if (name.empty()) return "needs a screen name";
-        d.Open(name);
-    } else if (command == "expect-sound") {
-        d.ExpectSound(Rest(in));
-    } else if (command == "wait-for-sound" || command == "wait-for-screen") {
-        std::string what;
-        double seconds;
-        if (!(in >> what) || !Seconds(in, seconds)) return "needs a name and at most SECONDS";
-        if (command == "wait-for-sound")
-            d.WaitForSound(what, seconds);
-        else
-            d.WaitForScreen(what, seconds);
-    } else if (command == "expect-no-voice-overlap") {
-        return VoiceOverlap(d.engine().audio().played());
-    } else if (command == "back") {
-        d.Back();
-    } else if (command == "type") {
-        d.Type(Rest(in));
-    } else if (command == "clock") {
-        double minutes;
-        if (!(in >> minutes)) return "needs a number of minutes";
-        d.MoveClock(minutes);
-    } else if (command == "screenshot") {
-        const std::string path = Rest(in);
-        if (path.empty() || !d.Screenshot(path)) return "screenshot not written";
-    } else if (command == "expect-screen") {
-        const std::string name = Rest(in);
-        if (d.engine().screenName() != name) return "the screen is " + d.engine().screenName();
-    } else if (command == "expect-gone") {
-        const std::string name = Rest(in);
-        if (d.Find(name)) return name + " is still there";
-    } else if (command == "expect-text") {
-        std::string name;
-        in >> name;
-        const std::string want = Rest(in);
-        const auto got = d.TextOf(name);
-        if (!got) return "no text named " + name;
-        if (*got != want) return "the text is \"" + *got + "\"";
-    } else if (command == "quit") {
-        quit = true;
-    } else {
-        return "unknown command";
-    }
+using Step = ScriptStep;
+
+// A driver's step on the rest of the line; a fault throws.
+template <void (Driver::*step)(std::string_view)>
+std::string OnRest(Step& s) {
+    (s.driver.*step)(Rest(s.in));
     return {};
 }
 
+std::string Wait(Step& s) {
+    double seconds;
+    if (!(s.in >> seconds) || seconds < 0) return "needs a number of seconds";
+    s.driver.Wait(seconds);
+    return {};
+}
+
+std::string Frames(Step& s) {
+    int n;
+    if (!(s.in >> n) || n < 0) return "needs a number of frames";
+    s.driver.Frames(n);
+    return {};
+}
+
+std::string TapAt(Step& s) {
+    float x, y;
+    if (!(s.in >> x >> y)) return "needs X Y";
+    s.driver.TapAt({x, y});
+    return {};
+}
+
+std::string Hold(Step& s) {
+    std::string name;
+    double seconds;
+    if (!(s.in >> name >> seconds) || seconds < 0) return "needs NAME SECONDS";
+    s.driver.Hold(name, seconds);
+    return {};
+}
+
+std::string Drag(Step& s) {
+    std::string name;
+    float x, y;
+    if (!(s.in >> name >> x >> y)) return "needs NAME X Y";
+    s.driver.Drag(name, {x, y});
+    return {};
+}
+
+std::string DragOnto(Step& s) {
+    std::string name, target;
+    if (!(s.in >> name >> target)) return "needs NAME TARGET";
+    s.driver.DragOnto(name, target);
+    return {};
+}
+
+std::string DragText(Step& s) {
+    // The last word is the target; the text before it may hold blanks.
+    const std::string rest = Rest(s.in);
+    const size_t blank = rest.find_last_of(' ');
+    if (blank == std::string::npos) return "needs TEXT TARGET";
+    s.driver.DragTextOnto(rest.substr(0, blank), rest.substr(blank + 1));
+    return {};
+}
+
+std::string WaitFor(Step& s, void (Driver::*wait)(std::string_view, double)) {
+    std::string what;
+    double seconds;
+    if (!(s.in >> what) || !Seconds(s.in, seconds)) return "needs a name and at most SECONDS";
+    (s.driver.*wait)(what, seconds);
+    return {};
+}
+
+std::string ExpectText(Step& s) {
+    std::string name;
+    s.in >> name;
+    const std::string want = Rest(s.in);
+    const auto got = s.driver.TextOf(name);
+    if (!got) return "no text named " + name;
+    if (*got != want) return "the text is \"" + *got + "\"";
+    return {};
+}
+
+std::string Load(Step& s) {
+    const std::string name = Rest(s.in);
+    if (name.empty()) return "needs a screen name";
+    s.driver.Open(name);
+    return {};
+}
+
+std::string Clock(Step& s) {
+    double minutes;
+    if (!(s.in >> minutes)) return "needs a number of minutes";
+    s.driver.MoveClock(minutes);
+    return {};
+}
+
+std::string Random(Step& s) {
+    int value;
+    bool any = false;
+    while (s.in >> value) {
+        s.driver.QueueRandom(value);
+        any = true;
+    }
+    if (!any || !s.in.eof()) return "needs whole numbers";
+    return {};
+}
+
+std::string Screenshot(Step& s) {
+    const std::string path = Rest(s.in);
+    if (path.empty() || !s.driver.Screenshot(path)) return "screenshot not written";
+    return {};
+}
+
+// In the order of the engine README's table, which a test holds to this one.
+const ScriptCommand kCommands[]{
+    {"tap", "tap NAME", OnRest<&Driver::Tap>},
+    {"tap-text", "tap-text TEXT", OnRest<&Driver::TapText>},
+    {"tap-at", "tap-at X Y", TapAt},
+    {"hold", "hold NAME SECONDS", Hold},
+    {"drag", "drag NAME X Y", Drag},
+    {"drag-onto", "drag-onto NAME TARGET", DragOnto},
+    {"drag-text", "drag-text TEXT TARGET", DragText},
+    {"back", "back",
+     [](Step& s) {
+         s.driver.Back();
+         return std::string();
+     }},
+    {"type", "type TEXT", OnRest<&Driver::Type>},
+    {"wait", "wait SECONDS", Wait},
+    {"frames", "frames N", Frames},
+    {"wait-for-screen", "wait-for-screen NAME [SECONDS]",
+     [](Step& s) { return WaitFor(s, &Driver::WaitForScreen); }},
+    {"wait-for-sound", "wait-for-sound ID [SECONDS]",
+     [](Step& s) { return WaitFor(s, &Driver::WaitForSound); }},
+    {"expect-sound", "expect-sound ID", OnRest<&Driver::ExpectSound>},
+    {"expect-no-voice-overlap", "expect-no-voice-overlap",
+     [](Step& s) { return VoiceOverlap(s.driver.engine().audio().played()); }},
+    {"expect-screen", "expect-screen NAME",
+     [](Step& s) -> std::string {
+         const std::string& now = s.driver.engine().screenName();
+         return now == Rest(s.in) ? "" : "the screen is " + now;
+     }},
+    {"expect-gone", "expect-gone NAME",
+     [](Step& s) -> std::string {
+         const std::string name = Rest(s.in);
+         return s.driver.Find(name) ? name + " is still there" : "";
+     }},
+    {"expect-text", "expect-text NAME TEXT", ExpectText},
+    {"load", "load NAME", Load},
+    {"clock", "clock MINUTES", Clock},
+    {"random", "random N...", Random},
+    {"screenshot", "screenshot PATH", Screenshot},
+    {"quit", "quit",
+     [](Step& s) {
+         s.quit = true;
+         return std::string();
+     }},
+};
+
 }  // namespace
+
+const std::span<const ScriptCommand> kScriptCommands{kCommands};
 
 int RunScript(Driver& driver, std::istream& script, std::ostream& errors) {
     std::string line;
@@ -126,10 +191,11 @@ int RunScript(Driver& driver, std::istream& script, std::ostream& errors) {
         std::istringstream in(line);
         std::string command;
         if (!(in >> command) || command[0] == '#') continue;
-        bool quit = false;
-        std::string failure;
+        const auto found = std::ranges::find(kScriptCommands, command, &ScriptCommand::name);
+        ScriptStep step{driver, in};
+        std::string failure = "unknown command";
         try {
-            failure = Run(driver, command, in, quit);
+            if (found != kScriptCommands.end()) failure = found->run(step);
         } catch (const DriverError& e) {
             failure = e.reason();
         }
@@ -142,7 +208,7 @@ int RunScript(Driver& driver, std::istream& script, std::ostream& errors) {
             driver.engine().log().Line("Quit requested");
             break;
         }
-        if (quit) break;
+        if (step.quit) break;
     }
     return 0;
 }

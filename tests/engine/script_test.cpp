@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/harness.h"
 #include "engine/task.h"
@@ -179,6 +181,27 @@ TEST_F(ScriptTest, TheRunEndsWhenTheGameAsksToQuit) {
     std::string errors;
     EXPECT_EQ(Run("tap Answer\nexpect-screen Elsewhere\n", &errors), 0) << errors;
     EXPECT_TRUE(h.log.Contains("Quit requested"));
+}
+
+// The engine README's table of commands lists each command of the table, as it is used, in the
+// table's order.
+TEST(ScriptCommands, TheEngineReadmesTableIsTheCommandTable) {
+    std::ifstream readme(WORDREEF_SOURCE_DIR "/src/engine/README.md");
+    ASSERT_TRUE(readme) << "no engine README";
+    std::vector<std::string> documented;
+    bool inTable = false;
+    for (std::string line; std::getline(readme, line);) {
+        if (line.starts_with("| Command |")) inTable = true;
+        if (!inTable || line.starts_with("| Command |") || line.starts_with("|---")) continue;
+        if (!line.starts_with("| `")) break;
+        documented.push_back(line.substr(3, line.find('`', 3) - 3));
+    }
+    std::vector<std::string> usages;
+    for (const ScriptCommand& command : kScriptCommands) {
+        usages.emplace_back(command.usage);
+        EXPECT_TRUE(command.usage.starts_with(command.name)) << command.usage;
+    }
+    EXPECT_EQ(documented, usages);
 }
 
 }  // namespace
