@@ -73,7 +73,8 @@ class Activity : public Behaviour {
     bool isInputLocked() const { return _inputLocked || !asking_; }
     // The directions are over and the first item was asked.
     bool Asking() const { return asking_; }
-    // One praise clip, drawn at random from `congrats`.
+    // One praise clip, drawn at random from `congrats`. Not PlayCongrats() below: the two names,
+    // which differ by case only, are the ones every activity is known by.
     void playCongrats();
     // Shows the overlay; the first time on a screen also fireworks, praise (the overlay reads
     // the one spoken) and, 3 s later, the leave steps. A second call only shows the overlay.

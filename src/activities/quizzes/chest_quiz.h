@@ -25,6 +25,8 @@ class ChestQuiz : public Activity {
     // N - 1 of each array belongs to chest N.
     std::array<Ref<Object>, kChests> chest;
     std::array<Ref<Animator>, kChests> _animator;
+    // The values last given to "isClosed", a name the chests' animators keep: the treasure
+    // chests stand open while it is true, the crab's are shut while it is true.
     std::array<bool, kChests> isClosed{};
     std::array<bool, kChests> isGold{};
     std::array<Ref<Text>, kChests> flashCardText;
