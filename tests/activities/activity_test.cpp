@@ -176,7 +176,7 @@ TEST_F(ActivityTest, TheProgressBarFillsStepByStepToTheFirstTryAnswers) {
     registry.Add("Bar", [](Screen& s) { PlaceProgressBar(s); });
     Open("Bar");
     const Object& fill = *engine.Find("ProgressBarFill");
-    ProgressBar::SetProgress(3);
+    ProgressBar::SetProgress(engine.screen(), 3);
     Seconds(0.25);
     EXPECT_GT(fill.localScale.x, 0.05f);
     EXPECT_LT(fill.localScale.x, 0.3f);  // on its way

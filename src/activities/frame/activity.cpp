@@ -110,9 +110,9 @@ void Activity::ShowPraise() {
 }
 
 Task Activity::CongratsSequence() {
-    if (row_.fireworksFirst) Fireworks::PlayFireworks();
+    if (row_.fireworksFirst) Fireworks::PlayFireworks(screen());
     co_await Wait(1);
-    if (!row_.fireworksFirst) Fireworks::PlayFireworks();
+    if (!row_.fireworksFirst) Fireworks::PlayFireworks(screen());
     if (!congrats.empty()) _audio->Play(congrats[praise_]);
     co_await Wait(2);
     Leave();

@@ -46,36 +46,26 @@ Task WordAudio::SpeakNextFrame(int count) {
 
 // ---- ProgressBar ----
 
-Animator* ProgressBar::_animator = nullptr;
-
-void ProgressBar::SetProgress(int numCorrect) {
-    if (_animator) _animator->SetInteger("NumCorrect", numCorrect);
+void ProgressBar::SetProgress(Screen& screen, int numCorrect) {
+    if (Object* o = screen.Find("ProgressBar"))
+        if (ProgressBar* bar = o->Get<ProgressBar>(); bar && bar->_animator)
+            bar->_animator->SetInteger("NumCorrect", numCorrect);
 }
 
 void ProgressBar::Awake() {
-    _animator = own_ = &object().GetOrAdd<Animator>();
-}
-
-// Its neighbours may be gone already: only the handle it set is compared.
-ProgressBar::~ProgressBar() {
-    if (_animator == own_) _animator = nullptr;
+    _animator = &object().GetOrAdd<Animator>();
 }
 
 // ---- Fireworks ----
 
-Animator* Fireworks::_animator = nullptr;
-
-void Fireworks::PlayFireworks() {
-    if (_animator) _animator->SetTrigger("Start");
+void Fireworks::PlayFireworks(Screen& screen) {
+    if (Object* o = screen.Find("Fireworks"))
+        if (Fireworks* fireworks = o->Get<Fireworks>(); fireworks && fireworks->_animator)
+            fireworks->_animator->SetTrigger("Start");
 }
 
 void Fireworks::Awake() {
-    _animator = own_ = &object().GetOrAdd<Animator>();
-}
-
-// Its neighbours may be gone already: only the handle it set is compared.
-Fireworks::~Fireworks() {
-    if (_animator == own_) _animator = nullptr;
+    _animator = &object().GetOrAdd<Animator>();
 }
 
 // ---- CoinTracker ----

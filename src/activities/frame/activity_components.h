@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/behaviour.h"
+#include "engine/screen.h"
 #include "engine/ui.h"
 
 namespace wr {
@@ -31,31 +32,29 @@ class WordAudio final : public Behaviour {
     Task SpeakNextFrame(int count);
 };
 
-// The quizzes' bar of first-try answers; SetProgress reaches the bar of the current screen. Its
-// drawing (DrawnStates beside it, activity_layout.cpp) fills one step for each answer.
+// The quizzes' bar of first-try answers, the object "ProgressBar". Its drawing (DrawnStates
+// beside it, activity_layout.cpp) fills one step for each answer.
 class ProgressBar final : public Behaviour {
   public:
     static constexpr int kSteps = 10;  // a quiz ends at ten first-try answers
-    static void SetProgress(int numCorrect);
+    // Fills the bar of `screen`, when it has one, to `numCorrect` steps.
+    static void SetProgress(Screen& screen, int numCorrect);
     void Awake() override;
-    ~ProgressBar() override;
 
   private:
-    static Animator* _animator;
-    Animator* own_ = nullptr;
+    Ref<Animator> _animator;
 };
 
-// Fireworks over the screen; PlayFireworks reaches the fireworks of the current screen. Its
-// drawing (DrawnStates beside it) sends out the bursts on the trigger "Start".
+// Fireworks over the screen, the object "Fireworks". Its drawing (DrawnStates beside it) sends
+// out the bursts on the trigger "Start".
 class Fireworks final : public Behaviour {
   public:
-    static void PlayFireworks();
+    // Sets off the fireworks of `screen`, when it has them.
+    static void PlayFireworks(Screen& screen);
     void Awake() override;
-    ~Fireworks() override;
 
   private:
-    static Animator* _animator;
-    Animator* own_ = nullptr;
+    Ref<Animator> _animator;
 };
 
 // Shows the current player's coins; they change in the frame in which they are paid.

@@ -140,7 +140,7 @@ void ChestQuiz::ScoreCorrectAnswer() {
             PayCoins(1);
             numCorrectInARow = 0;
         }
-        ProgressBar::SetProgress(numCorrect);
+        ProgressBar::SetProgress(screen(), numCorrect);
         if (numCorrect >= 10) PayCoins(1);
     } else {
         GameManager::gm->UpdatePlayerWordStatus(w, -1);
