@@ -35,16 +35,10 @@ Task Snap(Object& pearl) {
 
 // ---- MermaidSpelling ----
 
-MermaidSpelling* MermaidSpelling::ms = nullptr;
 int MermaidSpelling::countCorrectLetters = 0;
-
-MermaidSpelling::~MermaidSpelling() {
-    if (ms == this) ms = nullptr;
-}
 
 void MermaidSpelling::Awake() {
     Activity::Awake();
-    ms = this;
     directionsPart2 = kSpellingLeadIn;
     for (size_t i = 0; i < alphabetAudio.size(); ++i)
         alphabetAudio[i] = clips::LetterClip(static_cast<unsigned char>(alphabet[i]));
@@ -256,7 +250,9 @@ void GuessPearl::LockInto(Object& place) {
     engine().audio().Play(kSnap);
     if (auto* sparkle = object().Get<ParticleBurst>()) sparkle->Play();
     object().StartTask(Snap(object()));
-    if (MermaidSpelling::ms) MermaidSpelling::ms->IncreaseCount();
+    // The pearl reports to the controller of its own screen.
+    if (Object* controller = screen().Find("MermaidSpelling"))
+        if (auto* spelling = controller->Get<MermaidSpelling>()) spelling->IncreaseCount();
 }
 
 void GuessPearl::Update() {

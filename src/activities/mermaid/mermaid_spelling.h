@@ -23,10 +23,7 @@ class MermaidSpelling final : public Activity {
     static constexpr std::array<std::string_view, 1> kClips{kSpellingLeadIn};
 
     MermaidSpelling() : Activity(kMermaidSpelling) {}
-    ~MermaidSpelling() override;
 
-    // The controller of the current screen; the pearls report to it.
-    static MermaidSpelling* ms;
     // Pearls locked into the necklace on this screen.
     static int countCorrectLetters;
 
