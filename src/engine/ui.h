@@ -126,7 +126,7 @@ class ScrollView final : public Behaviour {
   public:
     bool horizontal = true;
     bool vertical = false;
-    Object* content = nullptr;
+    Ref<Object> content;  // a child of the view
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
 
     // The content at its start: its left and top edges at the view's.
