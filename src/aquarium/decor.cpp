@@ -61,12 +61,7 @@ void Decor::TransferReward(const std::string& n, int32_t c, int32_t m, DateTime 
 }
 
 void Decor::Update() {
-    StartTask(UpdateCountDownText());
-}
-
-Task Decor::UpdateCountDownText() {
-    RefreshCountDown();
-    co_await Wait(0);
+    RefreshCountDown();  // once a frame, in the frame itself: no timed step to start
 }
 
 void Decor::RefreshCountDown() {

@@ -26,7 +26,7 @@ class Decor final : public Behaviour {
 
     void TransferReward(const std::string& n, int32_t c, int32_t m, DateTime cdt, DateTime upt,
                         int32_t x, int32_t y);
-    // What one countdown refresh does; the per-frame hook starts one.
+    // The countdown label as the record's time left reads now; Update calls it every frame.
     void RefreshCountDown();
 
     void Awake() override;
@@ -36,7 +36,6 @@ class Decor final : public Behaviour {
     void OnPointerUp(const PointerEvent& e) override;
 
   private:
-    Task UpdateCountDownText();
     void PayOutChest();
     // The little show of a decoration that has no finished form, once it is done.
     void Play(std::string_view picture);

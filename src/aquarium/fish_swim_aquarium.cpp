@@ -83,7 +83,7 @@ void FishSwimAquarium::FlipText() {
 
 void FishSwimAquarium::Update() {
     if (!isMoving) StartTask(Swim());
-    StartTask(UpdateCountDownText());
+    RefreshCountDown();  // once a frame, in the frame itself: no timed step to start
     // Life: a held fish wriggles in the finger; a ready egg gives a little shake now and then.
     float angle = 0;
     if (isMoving) {
@@ -107,11 +107,6 @@ void FishSwimAquarium::SwimStep() {
     o.localPosition.x -= deltaTime() * float(moveSpeed) * float(direction) * horizontalAllowed;
     o.localPosition.y +=
         SwimWaveStep(upDownRange, goStraight, rand, randStraight, countStraight, count, random());
-}
-
-Task FishSwimAquarium::UpdateCountDownText() {
-    RefreshCountDown();
-    co_await Wait(0);
 }
 
 void FishSwimAquarium::RefreshCountDown() {

@@ -60,7 +60,8 @@ class FishSwimAquarium final : public Behaviour {
     // Still an egg, growing or ready to hatch: it rests on the sand.
     bool IsEgg() const;
 
-    // What one swim step and one countdown refresh do; the per-frame hook schedules them.
+    // What one swim step does (the per-frame hook schedules one), and the countdown label as the
+    // record's time left reads now (Update calls it every frame).
     void SwimStep();
     void RefreshCountDown();
 
@@ -76,7 +77,6 @@ class FishSwimAquarium final : public Behaviour {
   private:
     int32_t DrawDirection();
     Task Swim();
-    Task UpdateCountDownText();
     void Hatch(const struct Species& s);
     // Away from the top or bottom of the tank: 30 small steps of `dy` each.
     void PushOff(float dy, bool sideways);
