@@ -57,7 +57,7 @@ struct AudioTest : EngineFixture {
         const Audio::Played& p = Heard(id);
         return p.end == p.time + audio.Length(id);
     }
-    void Speaks(std::string name, std::string clip, double* silentAt = nullptr) {
+    void Speaks(const std::string& name, const std::string& clip, double* silentAt = nullptr) {
         registry.Add(name, [clip, silentAt](Screen& s) {
             s.Create("Speaker").Add<Speaker>(clip, silentAt);
         });

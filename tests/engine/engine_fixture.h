@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,7 @@ struct EngineFixture : ::testing::Test, Harness {
     Engine& engine = headlessEngine;
 
     // The frames of `s` seconds, to the nearest frame.
-    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
 };
 
 }  // namespace wr

@@ -32,7 +32,7 @@ struct IdleTest : EngineFixture {
     IdleTest() : EngineFixture(WORDREEF_ASSET_DIR) {}
     std::vector<double> marks;
     int screens = 0;
-    void Open(std::function<void(Starter&)> what) {
+    void Open(const std::function<void(Starter&)>& what) {
         const std::string name = "S" + std::to_string(++screens);
         registry.Add(name, [this, what](Screen& s) {
             Object& o = s.Create("Thing");

@@ -11,9 +11,9 @@ namespace {
 // Two screens of one colour each; the window fades from one into the other.
 struct ScreenChangeTest : ::testing::Test {
     Harness h{[](ScreenRegistry& r) {
-        for (auto [name, color] :
+        for (const auto& [name, colour] :
              {std::pair{"Red", Color{255, 0, 0, 255}}, std::pair{"Blue", Color{0, 0, 255, 255}}})
-            r.Add(name, [color](Screen& s) {
+            r.Add(name, [color = colour](Screen& s) {
                 Object& o = s.Create("Background");
                 o.size = {1920, 1080};
                 o.Add<Image>("", color);

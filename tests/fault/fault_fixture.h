@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -105,7 +106,7 @@ struct FaultFixture : ::testing::Test {
             engine.Frame();
         }
     }
-    void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
+    void Seconds(double s) { Frames(static_cast<int>(std::lround(s * 60))); }
     void Open(std::string_view name) {
         engine.LoadScreen(name);
         Frames(1);

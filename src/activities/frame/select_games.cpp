@@ -89,7 +89,7 @@ void SelectThirdGame::LoadPlayerHome() {
 
 GameButtonPlace PlaceGameButton(int index, int count) {
     const int rows = count > 3 ? 2 : 1;
-    const int columns = (count + rows - 1) / rows;
+    const int columns = std::max(1, (count + rows - 1) / rows);
     const int row = index / columns, column = index % columns;
     const int inRow = std::min(columns, count - row * columns);
     const float pitch = std::min(600.f, 1680.f / static_cast<float>(columns));
