@@ -9,9 +9,9 @@
 #include "aquarium/countdown.h"
 #include "aquarium/decor.h"
 #include "aquarium/fish_swim_aquarium.h"
-#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "screens/timer.h"
 
 namespace wr {
 namespace {

@@ -11,7 +11,6 @@
 #include "aquarium/select_a_fish.h"
 #include "aquarium/tank_arrows.h"
 #include "aquarium/tank_effects.h"
-#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/drawn_states.h"
@@ -19,6 +18,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "menus/menu_screens.h"
+#include "screens/timer.h"
 
 namespace wr {
 namespace {

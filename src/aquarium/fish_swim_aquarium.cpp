@@ -6,10 +6,10 @@
 #include "aquarium/catalogue.h"
 #include "aquarium/countdown.h"
 #include "aquarium/tank_effects.h"
-#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/swim_wave.h"
+#include "screens/timer.h"
 
 namespace wr {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "menus/menu_clips.h"
 #include "menus/parent_portal_progress.h"
+#include "screens/timer.h"
 
 namespace wr {
 

@@ -1,9 +1,9 @@
 #include "menus/start_pages.h"
 
-#include "aquarium/timer.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
+#include "screens/timer.h"
 
 namespace wr {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "aquarium/timer.h"
 #include "menus/menu_fixture.h"
+#include "screens/timer.h"
 
 namespace wr {
 

@@ -8,9 +8,9 @@
 #include "aquarium/aquarium.h"
 #include "aquarium/decor.h"
 #include "aquarium/fish_swim_aquarium.h"
-#include "aquarium/timer.h"
 #include "core/save_file.h"
 #include "menus/menu_fixture.h"
+#include "screens/timer.h"
 
 namespace wr {
 

@@ -13,11 +13,11 @@
 
 #include "activities/activities.h"
 #include "app/screens.h"
-#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "core/save_file.h"
 #include "engine/engine.h"
 #include "menus/notice.h"
+#include "screens/timer.h"
 
 namespace wr {
 

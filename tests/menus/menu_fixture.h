@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/engine_fixture.h"
 #include "engine/ui.h"
 #include "menus/menu_screens.h"
 #include "menus/notice.h"
+#include "screens/timer.h"
 
 namespace wr {
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "aquarium/timer.h"
 #include "core/game_manager.h"
 #include "engine/harness.h"
 #include "engine/widgets.h"
 #include "menus/menu_clips.h"
 #include "menus/menu_screens.h"
+#include "screens/timer.h"
 
 namespace wr {
 namespace {

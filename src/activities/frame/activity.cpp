@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "activities/frame/activity_components.h"
-#include "aquarium/timer.h"
 #include "core/game_error.h"
 #include "core/game_manager.h"
 #include "engine/clips.h"
 #include "engine/engine.h"
 #include "engine/tween.h"
+#include "screens/timer.h"
 
 namespace wr {
 

@@ -1,4 +1,4 @@
-#include "aquarium/timer.h"
+#include "screens/timer.h"
 
 #include <algorithm>
 
