@@ -9,7 +9,7 @@
 #include "activities/quizzes/chest_quiz.h"
 #include "activities/quizzes/chest_quiz_screens.h"
 #include "engine/widgets.h"
-#include "menus/menu_screens.h"
+#include "screens/current_player.h"
 
 namespace wr {
 

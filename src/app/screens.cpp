@@ -11,6 +11,7 @@
 #include "menus/menu_screens.h"
 #include "menus/parent_portal_screens.h"
 #include "menus/rest_time.h"
+#include "screens/current_player.h"
 
 namespace wr {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/engine.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "menus/menu_screens.h"
+#include "screens/current_player.h"
 #include "screens/timer.h"
 
 namespace wr {

@@ -1,6 +1,5 @@
 #include "menus/menu_screens.h"
 
-#include "core/game_manager.h"
 #include "engine/engine.h"
 #include "menus/coming_soon.h"
 #include "menus/home.h"
@@ -8,6 +7,7 @@
 #include "menus/rest_time.h"
 #include "menus/reward_screens.h"
 #include "menus/start_pages.h"
+#include "screens/current_player.h"
 
 namespace wr {
 
@@ -22,16 +22,6 @@ void RegisterMenuScreens(ScreenRegistry& registry) {
     registry.Add("RestTime", ForCurrentPlayer(BuildRestTime));
     registry.Add("OpenTreasureChest", BuildOpenTreasureChest);
     registry.Add(std::string(kComingSoonScreen), BuildComingSoonPage);
-}
-
-ScreenRegistry::Builder ForCurrentPlayer(ScreenRegistry::Builder build) {
-    return [build = std::move(build)](Screen& screen) {
-        if (GameManager::gm && GameManager::gm->GetPlayer()) {
-            build(screen);
-        } else {
-            screen.engine().LoadScreen("Home");
-        }
-    };
 }
 
 }  // namespace wr

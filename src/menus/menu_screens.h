@@ -11,8 +11,4 @@ inline constexpr const char* kMenuFirstScreen = "QuillfenPage";
 // "OpenTreasureChest".
 void RegisterMenuScreens(ScreenRegistry& registry);
 
-// A screen that works on the current player. Opened with no player chosen (only a developer's
-// --screen can do that), it sends the game to the main menu instead of reading a missing record.
-ScreenRegistry::Builder ForCurrentPlayer(ScreenRegistry::Builder build);
-
 }  // namespace wr

@@ -5,10 +5,10 @@
 #include "menus/achievements.h"
 #include "menus/achievements_and_badges.h"
 #include "menus/achievements_by_list.h"
-#include "menus/menu_screens.h"
 #include "menus/parent_portal_progress.h"
 #include "menus/parent_portal_select_user.h"
 #include "menus/parent_portal_word_lists.h"
+#include "screens/current_player.h"
 
 namespace wr {
 

@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "menus/menu_screens.h"
 #include "menus/pop_up_canvas.h"
+#include "screens/current_player.h"
 
 namespace wr {
 
