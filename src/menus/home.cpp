@@ -8,9 +8,9 @@
 #include "menus/chest_drawing.h"
 #include "menus/menu_clips.h"
 #include "menus/notice.h"
-#include "menus/parental_gate.h"
-#include "menus/pop_up_canvas.h"
 #include "menus/store_links.h"
+#include "screens/parental_gate.h"
+#include "screens/pop_up_canvas.h"
 
 namespace wr {
 

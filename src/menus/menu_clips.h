@@ -4,13 +4,15 @@
 #include <array>
 #include <string_view>
 
+#include "screens/screen_clips.h"
+
 namespace wr::menu_clips {
 
 inline constexpr std::string_view kWelcome = "voice/menu-welcome";
-inline constexpr std::string_view kStopQuestion = "voice/menu-stop-question";
+using screen_clips::kStopQuestion;
 inline constexpr std::string_view kGotACoin = "voice/menu-got-a-coin";
 inline constexpr std::string_view kTreasure = "voice/menu-treasure";
-inline constexpr std::string_view kForGrownUps = "voice/menu-for-grown-ups";
+using screen_clips::kForGrownUps;
 inline constexpr std::string_view kComingSoon = "voice/menu-coming-soon";
 // The player's home screen's directions, on arrival and on its Repeat button.
 inline constexpr std::string_view kTapPlay = "voice/menu-tap-play";

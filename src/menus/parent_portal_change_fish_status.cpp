@@ -5,7 +5,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "menus/parent_portal_word_lists.h"
-#include "menus/pop_up_canvas.h"
+#include "screens/pop_up_canvas.h"
 
 namespace wr {
 

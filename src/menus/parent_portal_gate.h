@@ -6,7 +6,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/screen.h"
-#include "menus/parental_gate.h"
+#include "screens/parental_gate.h"
 
 namespace wr {
 

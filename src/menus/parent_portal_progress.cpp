@@ -11,7 +11,7 @@
 #include "engine/widgets.h"
 #include "menus/menu_clips.h"
 #include "menus/parent_portal_gate.h"
-#include "menus/parental_gate.h"
+#include "screens/parental_gate.h"
 
 namespace wr {
 

@@ -8,7 +8,7 @@
 #include "engine/widgets.h"
 #include "menus/menu_clips.h"
 #include "menus/parent_portal_gate.h"
-#include "menus/pop_up_canvas.h"
+#include "screens/pop_up_canvas.h"
 
 namespace wr {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/clips.h"
 #include "menu_fixture.h"
 #include "menus/menu_clips.h"
-#include "menus/parental_gate.h"
-#include "menus/pop_up_canvas.h"
 #include "menus/store_links.h"
+#include "screens/parental_gate.h"
+#include "screens/pop_up_canvas.h"
 
 namespace wr {
 namespace {

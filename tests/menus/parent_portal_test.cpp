@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "menus/parent_portal_word_lists.h"
-#include "menus/parental_gate.h"
 #include "parent_portal_fixture.h"
+#include "screens/parental_gate.h"
 
 namespace wr {
 namespace {

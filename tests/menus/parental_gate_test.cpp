@@ -1,4 +1,4 @@
-#include "menus/parental_gate.h"
+#include "screens/parental_gate.h"
 
 #include <gtest/gtest.h>
 

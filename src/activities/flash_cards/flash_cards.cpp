@@ -8,9 +8,9 @@
 #include "engine/swim_wave.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
-#include "menus/pop_up_canvas.h"
 #include "platform/log.h"
 #include "screens/current_player.h"
+#include "screens/pop_up_canvas.h"
 
 namespace wr {
 

@@ -9,8 +9,8 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
-#include "menus/pop_up_canvas.h"
 #include "screens/current_player.h"
+#include "screens/pop_up_canvas.h"
 
 namespace wr {
 

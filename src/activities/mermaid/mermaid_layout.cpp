@@ -11,8 +11,8 @@
 #include "engine/particle_burst.h"
 #include "engine/ui.h"
 #include "engine/widgets.h"
-#include "menus/pop_up_canvas.h"
 #include "screens/current_player.h"
+#include "screens/pop_up_canvas.h"
 
 namespace wr {
 

@@ -1,8 +1,8 @@
-#include "menus/parental_gate.h"
+#include "screens/parental_gate.h"
 
 #include "engine/engine.h"
 #include "engine/widgets.h"
-#include "menus/menu_clips.h"
+#include "screens/screen_clips.h"
 
 namespace wr {
 
@@ -102,7 +102,7 @@ void ParentalGate::Open(std::function<void()> onPassed) {
     Ask();
     panel_->Show();
     object().SetAsLastSibling();
-    engine().audio().Play(menu_clips::kForGrownUps);
+    engine().audio().Play(screen_clips::kForGrownUps);
 }
 
 void ParentalGate::Close() {

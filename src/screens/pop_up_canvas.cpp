@@ -1,4 +1,4 @@
-#include "menus/pop_up_canvas.h"
+#include "screens/pop_up_canvas.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,8 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "engine/widgets.h"
-#include "menus/menu_clips.h"
-#include "menus/parental_gate.h"
+#include "screens/parental_gate.h"
+#include "screens/screen_clips.h"
 
 namespace wr {
 namespace {
@@ -134,7 +134,7 @@ CanvasGroup& PlaceExitPanel(Screen& screen, ExitPanelDef def) {
 
 void AskToStop(CanvasGroup& exitPanel) {
     exitPanel.Show();
-    exitPanel.object().engine().audio().Play(menu_clips::kStopQuestion);
+    exitPanel.object().engine().audio().Play(screen_clips::kStopQuestion);
 }
 
 void PopUpCanvas::ErrorMessageCanvas() {
