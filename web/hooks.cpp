@@ -1,10 +1,12 @@
 #include "hooks.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <string>
 
+#include "aquarium/timer.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -39,6 +41,22 @@ extern "C" {
 // Another tab has taken the game over: no more frames, so nothing more is saved here.
 EMSCRIPTEN_KEEPALIVE void wordreef_stop() {
     emscripten_cancel_main_loop();
+}
+
+// The way back from the page's goodbye: the game goes on from the main menu, and the time it
+// stood still is nobody's play, as with a window that was minimised.
+EMSCRIPTEN_KEEPALIVE void wordreef_come_back() {
+    SDL_Event back{};
+    back.type = SDL_WINDOWEVENT;
+    back.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&back);
+    wr::page->engine().LoadScreen("Home");
+    emscripten_resume_main_loop();
+}
+
+// The seconds the play timer has counted since the game started.
+EMSCRIPTEN_KEEPALIVE double wordreef_play_seconds() {
+    return wr::Timer::myTimer ? wr::Timer::myTimer->time : 0;
 }
 
 // A save that IndexedDB refused or never finished: the same notice as a save the disk refused.
