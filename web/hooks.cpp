@@ -86,6 +86,13 @@ EMSCRIPTEN_KEEPALIVE const char* wordreef_screen() {
     return wr::answer.c_str();
 }
 
+// The name of the button the keyboard is on; "" when none.
+EMSCRIPTEN_KEEPALIVE const char* wordreef_key_focus() {
+    const wr::Object* focus = wr::page->engine().KeyFocus();
+    wr::answer = focus ? focus->name() : "";
+    return wr::answer.c_str();
+}
+
 // What the named object shows (see Driver::TextOf); "" when nothing.
 EMSCRIPTEN_KEEPALIVE const char* wordreef_text(const char* name) {
     wr::answer = wr::page->TextOf(name).value_or("");

@@ -498,7 +498,20 @@ try {
     '(({ x, y, width, height }) => [x + width / 2, y + height / 2])(messageButton.getBoundingClientRect())')));
   await tab.onScreen('Home');
   await tab.until(`!(${shownMessage})`, 5, 'the goodbye to go');
-  await tab.touch('PlayButton');
+
+  // The keyboard's path: Tab goes over the buttons, the page's focus staying on the game, and
+  // Enter presses the one it is on.
+  await tab.js('canvas.focus()');
+  const focused = [];
+  for (let i = 0; i < 10 && focused.at(-1) !== 'PlayButton'; ++i) {
+    await tab.page.keyboard.press('Tab');
+    await sleep(100);
+    focused.push(await tab.js('UTF8ToString(Module._wordreef_key_focus())'));
+  }
+  check(focused.at(-1) === 'PlayButton' && await tab.js("document.activeElement.id === 'canvas'"),
+    `Tab went over ${focused.join(', ')} and left the page's focus on ${await tab.js('document.activeElement.id')}`);
+  fs.writeFileSync(path.join(out, 'key-focus.png'), await tab.page.screenshot());
+  await tab.page.keyboard.press('Enter');
   await tab.onScreen('SelectAUser');
 
   // IndexedDB that cannot be opened: the game does not start, says so, and writes nothing.
