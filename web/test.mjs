@@ -255,6 +255,10 @@ try {
   await tab.onScreen('PlayerHome');
   check(await tab.text('playerNameText') === 'Mia', `the home screen greets "${await tab.text('playerNameText')}"`);
 
+  // The main menu told of the save kept aside; its notice goes by itself.
+  check((await tab.js("document.getElementById('notice').textContent")).startsWith('The saved games could not be read.'),
+    'the save kept aside is not told to a screen reader');
+  await tab.until(`!(${locate('Notice')})`, 20, 'the notice of the save kept aside to go');
   await sleep(500);  // the screen's first moves settle
   const shot = PNG.sync.read(await tab.page.screenshot());
   const desktop = PNG.sync.read(fs.readFileSync(desktopShot));
@@ -439,7 +443,7 @@ try {
   const played = (await tab.playSeconds()) - playedBefore;
   const seen = (Date.now() - shownAt) / 1000;
   console.log(`play time counted: ${played.toFixed(2)} s for ${seen.toFixed(2)} s seen after ${((shownAt - hiddenAt) / 1000).toFixed(1)} s hidden`);
-  check(played <= seen + 0.5, `a tab hidden for 5 s counted ${played.toFixed(2)} s of play`);
+  check(played <= seen + 0.2, `a tab hidden for 5 s counted ${played.toFixed(2)} s of play`);
   check(await tab.js("Module.SDL2.audioContext.state") === 'running', 'the sound did not come back with the tab');
 
   // The frames a second at the tablet's density, in the full aquarium and an activity.
