@@ -294,7 +294,8 @@ try {
   await tab.touch('ExportProgress');
   const exported = await tab.until(
     `${textIn('exportText')}.startsWith('Saved to ') && ${textIn('exportText')}`, 5, 'the export');
-  const file = path.join(downloads, exported.replace('Saved to Downloads/', ''));
+  // "Saved to Downloads/NAME.csv and NAME-days.csv": the word scores are the first.
+  const file = path.join(downloads, exported.replace('Saved to Downloads/', '').split(' and ')[0]);
   for (const end = Date.now() + 10 * seconds; !fs.existsSync(file);) {
     check(Date.now() < end, `no download arrived (the page said "${exported}")`);
     await sleep(100);
