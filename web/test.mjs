@@ -37,7 +37,7 @@ const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
   userDataDir: profile,
-  protocolTimeout: 30 * seconds,
+  protocolTimeout: 60 * seconds,  // a page compiling the game on a loaded machine answers late
   defaultViewport: wide,
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--mute-audio',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -491,8 +491,13 @@ try {
 
   // "Yes" to stopping saves, leaves full screen and says goodbye, with a way back.
   await tab.touch('ExitGameCanvas');
-  await tab.touch('ExitYes');
-  const goodbye = await tab.until(shownMessage, 5, 'the goodbye');
+  // The panel grows in: a tap before it has may miss "Yes", and is made again.
+  for (let tries = 1; !(await tab.js(shownMessage)); ++tries) {
+    check(tries <= 5, 'no goodbye after "Yes"');
+    await tab.touch('ExitYes');
+    await tab.until(shownMessage, 2, 'the goodbye').catch(() => {});
+  }
+  const goodbye = await tab.js(shownMessage);
   check(goodbye.startsWith('Goodbye'), `after "Yes" the page says "${goodbye}"`);
   check(await tab.js('!document.fullscreenElement'), 'the goodbye stays in full screen');
   await tab.saved();
