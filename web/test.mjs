@@ -396,9 +396,14 @@ try {
   // still does: the first tab writes the purchase once storage takes it, then lets go.
   await refuse(true);
   await tab.touch('OpenShop');
-  await tab.touch('BuyCommonFish');
   const bought = String(Number(coins) - 30);
-  await tab.until(`${textIn('coinsText')} === '${bought}'`, 5, 'the second fish to be paid');
+  // The shop grows in: a tap before it has may miss the fish, and is made again.
+  for (let tries = 1; (await tab.text('coinsText')) === coins; ++tries) {
+    check(tries <= 5, 'the second fish was never paid');
+    await tab.touch('BuyCommonFish');
+    await tab.until(`${textIn('coinsText')} !== '${coins}'`, 2, 'the second fish to be paid').catch(() => {});
+  }
+  check(await tab.text('coinsText') === bought, `after the second fish the tank shows ${await tab.text('coinsText')} coins`);
   await tab.until(textIn('NoticeText'), 15, 'the notice of a failed save');
 
   // A second tab is refused until it takes the game over; the first one then stops.
