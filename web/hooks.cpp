@@ -1,10 +1,12 @@
 #include "hooks.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <string>
 
+#include "aquarium/timer.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/object.h"
@@ -41,6 +43,22 @@ EMSCRIPTEN_KEEPALIVE void wordreef_stop() {
     emscripten_cancel_main_loop();
 }
 
+// The way back from the page's goodbye: the game goes on from the main menu, and the time it
+// stood still is nobody's play, as with a window that was minimised.
+EMSCRIPTEN_KEEPALIVE void wordreef_come_back() {
+    SDL_Event back{};
+    back.type = SDL_WINDOWEVENT;
+    back.window.event = SDL_WINDOWEVENT_RESTORED;
+    SDL_PushEvent(&back);
+    wr::page->engine().LoadScreen("Home");
+    emscripten_resume_main_loop();
+}
+
+// The seconds the play timer has counted since the game started.
+EMSCRIPTEN_KEEPALIVE double wordreef_play_seconds() {
+    return wr::Timer::myTimer ? wr::Timer::myTimer->time : 0;
+}
+
 // A save that IndexedDB refused or never finished: the same notice as a save the disk refused.
 EMSCRIPTEN_KEEPALIVE void wordreef_save_failed() {
     if (wr::page) wr::ShowNotice(wr::page->engine().persistent(), wr::kSaveFailedNotice);
@@ -65,6 +83,13 @@ EMSCRIPTEN_KEEPALIVE void wordreef_back() {
 
 EMSCRIPTEN_KEEPALIVE const char* wordreef_screen() {
     wr::answer = wr::page->engine().screenName();
+    return wr::answer.c_str();
+}
+
+// The name of the button the keyboard is on; "" when none.
+EMSCRIPTEN_KEEPALIVE const char* wordreef_key_focus() {
+    const wr::Object* focus = wr::page->engine().KeyFocus();
+    wr::answer = focus ? focus->name() : "";
     return wr::answer.c_str();
 }
 

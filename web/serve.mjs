@@ -1,11 +1,13 @@
 // Serves a folder of static files on 127.0.0.1 only: `node serve.mjs FOLDER [PORT]` prints the
 // address on a line of its own. The web build's tests use serve() the same way.
 // A file is sent as the .br or .gz beside it where the browser takes that, with an ETag made from
-// its contents, so that a browser asking again for a file it has gets "not modified".
+// its contents, so that a browser asking again for a file it has gets "not modified". Files are
+// read as they are sent, never held whole (bench-serve.mjs measures the server's memory).
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { pipeline } from 'node:stream/promises';
 import { fileURLToPath } from 'node:url';
 
 const types = {
@@ -15,12 +17,18 @@ const types = {
 };
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
-// The ETag of a file's contents, worked out again only when the file changes.
+// The ETag of a file's contents, read through once and worked out again only when the file
+// changes.
 const tags = new Map();
 function etagOf(file, stat) {
   const key = `${file}\0${stat.size}\0${stat.mtimeMs}`;
-  if (!tags.has(key))
-    tags.set(key, `"${crypto.createHash('sha256').update(fs.readFileSync(file)).digest('base64url').slice(0, 27)}"`);
+  if (!tags.has(key)) {
+    const hash = crypto.createHash('sha256');
+    const tag = pipeline(fs.createReadStream(file), hash)
+      .then(() => `"${hash.digest('base64url').slice(0, 27)}"`);
+    tag.catch(() => tags.delete(key));  // asked again at the next request
+    tags.set(key, tag);
+  }
   return tags.get(key);
 }
 
@@ -47,10 +55,33 @@ function stats(file) {
   }
 }
 
+// Sends the file a piece at a time through one buffer of its own, each piece once the one
+// before has gone: a download holds kPiece bytes however slowly it is taken, so that a server
+// sending to many at once stays small.
+const kPiece = 16 * 1024;
+async function send(file, response) {
+  let handle;
+  try {
+    handle = await fs.promises.open(file);
+    const piece = Buffer.allocUnsafeSlow(kPiece);
+    for (;;) {
+      const { bytesRead } = await handle.read(piece, 0, kPiece, null);
+      if (bytesRead === 0) break;
+      await new Promise((resolve, reject) =>
+        response.write(piece.subarray(0, bytesRead), (error) => (error ? reject(error) : resolve())));
+    }
+    response.end();
+  } catch {
+    response.destroy();  // the file went, or the browser did
+  } finally {
+    await handle?.close();
+  }
+}
+
 // `server.sent` counts the bytes of the bodies sent, for tests that ask what a visit cost.
 export function serve(folder, port) {
   const root = path.resolve(folder);
-  const server = http.createServer((request, response) => {
+  const server = http.createServer(async (request, response) => {
     if (!['GET', 'HEAD'].includes(request.method)) {
       response.writeHead(405, { Allow: 'GET, HEAD' }).end();
       return;
@@ -74,10 +105,15 @@ export function serve(folder, port) {
         break;
       }
     }
+    const etag = await etagOf(sent, sentStat).catch(() => null);
+    if (!etag) {  // gone since it was looked at
+      response.writeHead(404).end();
+      return;
+    }
     const headers = {
       'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
       'Cache-Control': 'no-cache',  // kept, but asked about at each visit
-      ETag: etagOf(sent, sentStat),
+      ETag: etag,
       Vary: 'Accept-Encoding',
     };
     if (encoding) headers['Content-Encoding'] = encoding;
@@ -91,7 +127,7 @@ export function serve(folder, port) {
       return;
     }
     server.sent += sentStat.size;
-    fs.createReadStream(sent).on('error', () => response.destroy()).pipe(response);
+    send(sent, response);
   });
   server.sent = 0;
   return new Promise((resolve, reject) => {

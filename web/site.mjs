@@ -11,7 +11,8 @@ const [site, template] = process.argv.slice(2);
 const compressed = (file) => file.endsWith('.gz') || file.endsWith('.br');
 const files = fs.readdirSync(site, { recursive: true })
   .filter((file) => fs.statSync(path.join(site, file)).isFile())
-  .filter((file) => !compressed(file) && file !== 'sw.js')
+  // The manifest's screenshots are for the browser's install prompt, not for playing.
+  .filter((file) => !compressed(file) && file !== 'sw.js' && !file.startsWith('screenshots/'))
   .map((file) => file.split(path.sep).join('/'))
   .sort();
 

@@ -1,9 +1,12 @@
 // Plays the web build in headless Chromium by touch on a tablet, as a family would: the first
 // start, naming a player, coins from a grown-up and their export as a download, a purchase, a
 // flash-card catch and a pearl dragged into place; then the site's life as an app: the purchase
-// after a reload, a second tab refused until it takes over, a save that storage refuses, a
-// reload with the server stopped, and IndexedDB failing at the start. Compares the player's home
-// screen with the desktop program's picture of it.
+// after a reload, a save that storage refuses and kept once it takes it, a second tab refused
+// until it takes over (and keeps a purchase storage refused), a hidden tab, a new build that
+// waits for the main menu, quitting, a reload with the server stopped, IndexedDB failing at the
+// start, storage the browser cleared, and a first tap in portrait. Compares the player's home
+// screen with the desktop program's picture of it, reports the frames a second at the tablet's
+// density, and makes the manifest's screenshots.
 // Usage: node test.mjs SITE-FOLDER DESKTOP-SCREENSHOT.png OUTPUT-FOLDER
 import fs from 'node:fs';
 import os from 'node:os';
@@ -34,7 +37,7 @@ const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
   userDataDir: profile,
-  protocolTimeout: 30 * seconds,
+  protocolTimeout: 60 * seconds,  // a page compiling the game on a loaded machine answers late
   defaultViewport: wide,
   args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--mute-audio',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -84,9 +87,12 @@ class Tab {
   }
   sounds() { return this.js('UTF8ToString(Module._wordreef_sounds())').then((s) => s.split('\n')); }
 
+  // Where the named object is on the page (the game answers from the canvas's corner).
   async where(name) {
     const at = await this.until(locate(name), 5, name);
-    return at.split(' ').map(Number);
+    const [left, top] = await this.js('[canvas.getBoundingClientRect().left, canvas.getBoundingClientRect().top]');
+    const [x, y] = at.split(' ').map(Number);
+    return [x + left, y + top];
   }
   async touch(name) {
     const [x, y] = await this.where(name);
@@ -144,7 +150,26 @@ class Tab {
     await this.onScreen('ParentPortalWordLists');
   }
 
-  async saved() { await this.until('!Module.dataPending', 10, 'the save to reach IndexedDB'); }
+  async saved(wait = 10) { await this.until('!Module.dataUnsaved()', wait, 'the save to reach IndexedDB'); }
+
+  playSeconds() { return this.js('Module._wordreef_play_seconds()'); }
+
+  // Frames drawn a second over `seconds`, as the page's animation frames count them.
+  framesPerSecond(seconds = 3) {
+    return this.js(`new Promise((resolve) => {
+      let frames = 0;
+      const begun = performance.now();
+      const count = (now) => {
+        if (now - begun < ${seconds * 1000}) {
+          ++frames;
+          requestAnimationFrame(count);
+        } else {
+          resolve(frames / ((now - begun) / 1000));
+        }
+      };
+      requestAnimationFrame(count);
+    })`);
+  }
 }
 // The line the page covers the game with, if any.
 const shownMessage = "document.getElementById('message').classList.contains('shown') && messageText.textContent";
@@ -165,6 +190,17 @@ try {
     'the server sends the program without brotli or an ETag');
   const again = await get('/wordreef.wasm', { 'Accept-Encoding': 'br', 'If-None-Match': first.headers.get('etag') });
   check(again.status === 304, `a second request for an unchanged file gets ${again.status}`);
+  // The manifest's screenshots (made by this test: screenshot-wide.png, screenshot-narrow.png)
+  // are there at the sizes it gives, one wide and one narrow.
+  const manifest = await (await get('/manifest.webmanifest')).json();
+  check(manifest.id && manifest.categories?.length, 'the manifest has no id or categories');
+  const forms = [];
+  for (const { src, sizes, form_factor } of manifest.screenshots) {
+    const picture = PNG.sync.read(Buffer.from(await (await get(`/${src}`)).arrayBuffer()));
+    check(`${picture.width}x${picture.height}` === sizes, `${src} is ${picture.width}x${picture.height}, not ${sizes}`);
+    forms.push(form_factor);
+  }
+  check(forms.sort().join() === 'narrow,wide', `the manifest's screenshots are ${forms.join(', ')}`);
 
   // A save that cannot be read waits in IndexedDB, where the game keeps a file a record.
   tab = await Tab.open('tab A');
@@ -208,6 +244,10 @@ try {
   await tab.touch('CheckMemorySlot2');
   await tab.onScreen('EnterName');
   await tab.until("document.activeElement.id === 'keyboard'", 5, "the tablet's keyboard");
+  check(await tab.js("keyboard.getAttribute('aria-label') && !keyboard.hasAttribute('aria-hidden')"),
+    'the typing box is hidden from a screen reader, or has no name, while it takes the typing');
+  check(await tab.js("canvas.getAttribute('role') === 'application' && !!canvas.getAttribute('aria-label')"),
+    'the game has no name for a screen reader');
   await tab.page.keyboard.sendCharacter('Mix');
   await tab.page.keyboard.press('Backspace');
   await tab.page.keyboard.sendCharacter('a');
@@ -215,6 +255,10 @@ try {
   await tab.onScreen('PlayerHome');
   check(await tab.text('playerNameText') === 'Mia', `the home screen greets "${await tab.text('playerNameText')}"`);
 
+  // The main menu told of the save kept aside; its notice goes by itself.
+  check((await tab.js("document.getElementById('notice').textContent")).startsWith('The saved games could not be read.'),
+    'the save kept aside is not told to a screen reader');
+  await tab.until(`!(${locate('Notice')})`, 20, 'the notice of the save kept aside to go');
   await sleep(500);  // the screen's first moves settle
   const shot = PNG.sync.read(await tab.page.screenshot());
   const desktop = PNG.sync.read(fs.readFileSync(desktopShot));
@@ -250,7 +294,8 @@ try {
   await tab.touch('ExportProgress');
   const exported = await tab.until(
     `${textIn('exportText')}.startsWith('Saved to ') && ${textIn('exportText')}`, 5, 'the export');
-  const file = path.join(downloads, exported.replace('Saved to Downloads/', ''));
+  // "Saved to Downloads/NAME.csv and NAME-days.csv": the word scores are the first.
+  const file = path.join(downloads, exported.replace('Saved to Downloads/', '').split(' and ')[0]);
   for (const end = Date.now() + 10 * seconds; !fs.existsSync(file);) {
     check(Date.now() < end, `no download arrived (the page said "${exported}")`);
     await sleep(100);
@@ -301,8 +346,9 @@ try {
   await tab.touch('LoadPlayerHome');
   await tab.onScreen('PlayerHome');
 
-  // Storage refuses (as a full quota does: the write is cut short): the notice shows, and the
-  // next change is saved once storage takes it again.
+  // Storage refuses (as a full quota does: the write is cut short): the notice shows, also to a
+  // screen reader, and the change is kept by itself once storage takes it again, with nothing
+  // more played before the tab is closed.
   const refuse = (refused) => tab.js(`{
     const put = IDBObjectStore.prototype.put;
     if (!window.storageRefused) IDBObjectStore.prototype.put = function (...args) {
@@ -324,17 +370,15 @@ try {
   check(await tab.text('playerNameText') === 'Leo', `the home screen greets "${await tab.text('playerNameText')}"`);
   const notice = await tab.until(textIn('NoticeText'), 15, 'the notice of a failed save');
   check(notice.startsWith('Your progress could not be saved just now.'), `the notice says "${notice}"`);
+  check(await tab.js("document.getElementById('notice').textContent") === notice,
+    'the notice is not told to a screen reader');
   await refuse(false);
-  await tab.js('history.back()');
-  await tab.onScreen('Home');
-  await tab.parentPortal(1);
-  await tab.touch('AddTwentyCoins');
-  // The tap is taken at a frame to come; only then is there a save to wait for.
-  await tab.until(`${textIn('coinsText')} === '20 coins'`, 5, "Leo's twenty coins");
-  await tab.saved();
+  await tab.saved(40);
+  await tab.page.close();
 
-  // A second visit: nothing downloaded again, and the new player, the purchase and the coins
-  // still there.
+  // A second visit, in a new tab: nothing downloaded again, and the new player, the purchase and
+  // the coins still there.
+  tab = await Tab.open('tab A');
   const cached = await tab.start();
   const cachedBytes = server.sent - before - coldBytes;
   console.log(`second visit: ${cachedBytes} bytes transferred; page ready after ${cached.ready.toFixed(0)} ms, first frame ${cached.firstFrame.toFixed(0)} ms`);
@@ -348,6 +392,20 @@ try {
   check(await tab.text('coinsText') === coins,
     `after a reload the tank shows ${await tab.text('coinsText')} coins, not ${coins}`);
 
+  // A fish bought while storage refuses, and a second tab that takes the game over while it
+  // still does: the first tab writes the purchase once storage takes it, then lets go.
+  await refuse(true);
+  await tab.touch('OpenShop');
+  const bought = String(Number(coins) - 30);
+  // The shop grows in: a tap before it has may miss the fish, and is made again.
+  for (let tries = 1; (await tab.text('coinsText')) === coins; ++tries) {
+    check(tries <= 5, 'the second fish was never paid');
+    await tab.touch('BuyCommonFish');
+    await tab.until(`${textIn('coinsText')} !== '${coins}'`, 2, 'the second fish to be paid').catch(() => {});
+  }
+  check(await tab.text('coinsText') === bought, `after the second fish the tank shows ${await tab.text('coinsText')} coins`);
+  await tab.until(textIn('NoticeText'), 15, 'the notice of a failed save');
+
   // A second tab is refused until it takes the game over; the first one then stops.
   const second = await Tab.open('tab B');
   await second.page.goto(`${origin}/`, { timeout: 30 * seconds });
@@ -358,11 +416,118 @@ try {
     '(({ x, y, width, height }) => [x + width / 2, y + height / 2])(messageButton.getBoundingClientRect())')));
   const stopped = await tab.until(shownMessage, 10, 'the first tab to stop');
   check(stopped === 'Word Reef is now open in another tab.', `the first tab says "${stopped}"`);
-  await tab.page.close();
+  await sleep(1500);
+  check(!(await second.js('wordreefTimes.ready')), 'the first tab let go with a purchase not kept');
+  await refuse(false);
+  await tab.until('!Module.dataUnsaved()', 10, 'the first tab to keep the purchase');
+  const oldTab = tab;
   tab = second;
   await tab.until('wordreefTimes.ready', 30, 'the second tab to load');
+  await oldTab.page.close();
   await tab.page.touchscreen.tap(200, 200);
   await tab.until('wordreefTimes.firstFrame', 30, 'the first frame');
+  await tab.choosePlayer(2, 'Mia');
+  await tab.touch('LoadAquarium');
+  await tab.onScreen('Aquarium');
+  check(await tab.text('coinsText') === bought,
+    `the tab that took over shows ${await tab.text('coinsText')} coins, not ${bought}`);
+  await tab.touch('LoadPlayerHome');
+  await tab.onScreen('PlayerHome');
+
+  // A hidden tab plays nobody's time: the badges count only what was seen.
+  const playedBefore = await tab.playSeconds();
+  const hiddenAt = Date.now();
+  const cover = await browser.newPage();
+  await cover.bringToFront();
+  check(await tab.js('document.visibilityState') === 'hidden', 'the tab is not hidden behind another');
+  check(await tab.js("Module.SDL2.audioContext.state") === 'suspended', 'a hidden tab keeps its sound on');
+  await sleep(5000);
+  await cover.close();
+  await tab.page.bringToFront();
+  const shownAt = Date.now();
+  await sleep(1000);
+  const played = (await tab.playSeconds()) - playedBefore;
+  const seen = (Date.now() - shownAt) / 1000;
+  console.log(`play time counted: ${played.toFixed(2)} s for ${seen.toFixed(2)} s seen after ${((shownAt - hiddenAt) / 1000).toFixed(1)} s hidden`);
+  check(played <= seen + 0.2, `a tab hidden for 5 s counted ${played.toFixed(2)} s of play`);
+  check(await tab.js("Module.SDL2.audioContext.state") === 'running', 'the sound did not come back with the tab');
+
+  // The frames a second at the tablet's density, in the full aquarium and an activity.
+  await tab.touch('LoadAquarium');
+  await tab.onScreen('Aquarium');
+  await sleep(1000);
+  const aquariumFps = await tab.framesPerSecond();
+  fs.writeFileSync(path.join(out, 'screenshot-wide.png'), await tab.page.screenshot());
+  await tab.touch('LoadPlayerHome');
+  await tab.onScreen('PlayerHome');
+  await tab.touch('PlayButton');
+  await tab.onScreen('SelectFirstGame');
+  await tab.touch('LoadFishFlashCards');
+  await tab.onScreen('FlashCards');
+  await sleep(1000);
+  const cardsFps = await tab.framesPerSecond();
+  console.log(`frames a second at 1024x768, two pixels a point: aquarium ${aquariumFps.toFixed(1)}, flash cards ${cardsFps.toFixed(1)}`);
+
+  // A new build, served while a game is under way, waits for the main menu to take over, and
+  // leaves another app's cache on the origin alone.
+  await tab.js("caches.open('another-app').then((c) => c.put('/another-app', new Response('kept')))");
+  const cachesBefore = await tab.js('caches.keys()');
+  const newBuild = fs.mkdtempSync(path.join(os.tmpdir(), 'wordreef-site-'));
+  fs.cpSync(site, newBuild, { recursive: true, preserveTimestamps: true });
+  for (const packed of ['sw.js.br', 'sw.js.gz']) fs.rmSync(path.join(newBuild, packed), { force: true });
+  const worker = path.join(newBuild, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/(const version = `\$\{prefix\})(\w+)/, '$1$2-new'));
+  await new Promise((resolve) => server.close(resolve).closeAllConnections());
+  server = await serve(newBuild, port);
+  await tab.js('navigator.serviceWorker.getRegistration().then((r) => r.update())');
+  await tab.until("window.wordreefUpdate === 'ready'", 20, 'the page to learn of the new build');
+  await sleep(1500);
+  check(await tab.screen() === 'FlashCards' && await tab.js("window.wordreefUpdate === 'ready'"),
+    'the new build took over in the middle of the flash cards');
+  await tab.touch('LoadPlayerHome');
+  await tab.onScreen('PlayerHome');
+  await tab.js('history.back()');
+  await tab.onScreen('Home');
+  await tab.until("window.wordreefUpdate === 'taken'", 10, 'the new build to take over on the main menu');
+  const cachesAfter = await tab.until(
+    "caches.keys().then((keys) => keys.length === 2 && keys)", 10, 'the old build\'s cache to go');
+  check(cachesAfter.includes('another-app') && cachesAfter.some((name) => name.endsWith('-new')),
+    `the caches were ${cachesBefore.join(', ')} and are ${cachesAfter.join(', ')}`);
+
+  // "Yes" to stopping saves, leaves full screen and says goodbye, with a way back.
+  await tab.touch('ExitGameCanvas');
+  // The panel grows in: a tap before it has may miss "Yes", and is made again.
+  for (let tries = 1; !(await tab.js(shownMessage)); ++tries) {
+    check(tries <= 5, 'no goodbye after "Yes"');
+    await tab.touch('ExitYes');
+    await tab.until(shownMessage, 2, 'the goodbye').catch(() => {});
+  }
+  const goodbye = await tab.js(shownMessage);
+  check(goodbye.startsWith('Goodbye'), `after "Yes" the page says "${goodbye}"`);
+  check(await tab.js('!document.fullscreenElement'), 'the goodbye stays in full screen');
+  await tab.saved();
+  const stillPlayed = await tab.playSeconds();
+  await sleep(1000);
+  check(await tab.playSeconds() === stillPlayed, 'the game plays on behind the goodbye');
+  await tab.page.touchscreen.tap(...(await tab.js(
+    '(({ x, y, width, height }) => [x + width / 2, y + height / 2])(messageButton.getBoundingClientRect())')));
+  await tab.onScreen('Home');
+  await tab.until(`!(${shownMessage})`, 5, 'the goodbye to go');
+
+  // The keyboard's path: Tab goes over the buttons, the page's focus staying on the game, and
+  // Enter presses the one it is on.
+  await tab.js('canvas.focus()');
+  const focused = [];
+  for (let i = 0; i < 10 && focused.at(-1) !== 'PlayButton'; ++i) {
+    await tab.page.keyboard.press('Tab');
+    await sleep(100);
+    focused.push(await tab.js('UTF8ToString(Module._wordreef_key_focus())'));
+  }
+  check(focused.at(-1) === 'PlayButton' && await tab.js("document.activeElement.id === 'canvas'"),
+    `Tab went over ${focused.join(', ')} and left the page's focus on ${await tab.js('document.activeElement.id')}`);
+  fs.writeFileSync(path.join(out, 'key-focus.png'), await tab.page.screenshot());
+  await tab.page.keyboard.press('Enter');
+  await tab.onScreen('SelectAUser');
 
   // IndexedDB that cannot be opened: the game does not start, says so, and writes nothing.
   const failingOpen = (times) => `{
@@ -392,8 +557,33 @@ try {
   await tab.js('history.back()');
   await tab.choosePlayer(2, 'Mia');
 
-  // Portrait: the tablet is asked to turn.
+  // Storage the browser has cleared: the family is told, once.
+  await tab.js("new Promise((resolve) => { const d = indexedDB.deleteDatabase('wordreef-saves'); d.onsuccess = d.onblocked = resolve; })");
+  const cleared = await Tab.open('tab C');
+  await tab.page.close();
+  tab = cleared;
+  await tab.page.goto(`${origin}/`, { timeout: 30 * seconds });
+  const told = await tab.until(shownMessage, 20, 'the page to tell of the cleared games');
+  check(told.startsWith('This browser has cleared the saved games'), `with its storage cleared the page says "${told}"`);
+  await tab.page.reload();
+  await tab.until('wordreefTimes.ready', 30, 'the page to load again');
+  check(!(await tab.js(shownMessage)), 'the cleared games are told of again');
+
+  // Portrait, on a first visit: the first tap starts the game and asks for full screen and
+  // landscape, and only then is the tablet asked to turn.
   await tab.page.setViewport({ ...tablet, width: 768, height: 1024 });
+  await tab.page.evaluateOnNewDocument(`
+    window.fullScreenAsked = false;
+    Element.prototype.requestFullscreen = function () {
+      window.fullScreenAsked = true;
+      return Promise.reject(new Error('not in this test'));
+    };`);
+  await tab.page.goto(`${origin}/`, { timeout: 30 * seconds });
+  await tab.until('wordreefTimes.ready', 30, 'the page to load in portrait');
+  fs.writeFileSync(path.join(out, 'screenshot-narrow.png'), await tab.page.screenshot());
+  await tab.page.touchscreen.tap(384, 512);
+  await tab.until('wordreefTimes.firstFrame', 10, 'the first tap in portrait to start the game');
+  check(await tab.js('window.fullScreenAsked'), 'the first tap in portrait asks for no full screen');
   check(await tab.js("getComputedStyle(document.getElementById('turn')).display") === 'flex',
     'portrait asks nothing');
   fs.writeFileSync(path.join(out, 'portrait.png'), await tab.page.screenshot());

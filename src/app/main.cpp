@@ -112,9 +112,18 @@ class Program final : public Driver {
 
     void RunFrame() override {
         SDL_Event e;
+        // A frame during which the window went out of sight or came back lasts no time: a
+        // browser tab runs no frames while hidden, and the first one back would count the gap.
+        bool away = false;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) quit_ = true;
-            if (e.type == SDL_WINDOWEVENT) renderer_.Invalidate();  // uncovered, resized...
+            if (e.type == SDL_WINDOWEVENT) {
+                renderer_.Invalidate();  // uncovered, resized...
+                const auto event = e.window.event;
+                away = away || event == SDL_WINDOWEVENT_HIDDEN ||
+                       event == SDL_WINDOWEVENT_MINIMIZED || event == SDL_WINDOWEVENT_SHOWN ||
+                       event == SDL_WINDOWEVENT_RESTORED;
+            }
             engine().input().HandleEvent(e);
         }
         if (headless_ && quit_) throw QuitAsked{};
@@ -127,6 +136,8 @@ class Program final : public Driver {
         }
         if (fake_)
             fake_->Advance(1.0 / 60);
+        else if (away)
+            static_cast<SystemClock&>(clock_).SkipFrame();
         else
             static_cast<SystemClock&>(clock_).BeginFrame();
         engine().Frame();

@@ -159,6 +159,7 @@ void Engine::Frame() {
     time_ = clock().SecondsSinceStart();
     audio_.Update();
     input_.BeginFrame();
+    DeliverKeys();
     // New controllers start before they meet anything: contacts and presses come after Start.
     RunBehaviours(*persistent_, false);
     RunBehaviours(*screen_, false);
@@ -199,6 +200,63 @@ Object* Engine::ObjectAt(Vec2 screenPoint) {
     const Vec3 w = camera_.ScreenToWorld({screenPoint.x, screenPoint.y, 0});
     if (Object* hit = TopmostAt(persistent_->root(), {w.x, w.y})) return hit;
     return TopmostAt(screen_->root(), {w.x, w.y});
+}
+
+Object* Engine::KeyFocus() {
+    Object* o = Live(keyFocus_);
+    if (!o || o->destroyed() || !o->ActiveInHierarchy()) return nullptr;
+    const Button* button = o->Get<Button>();
+    return button && button->IsInteractable() ? o : nullptr;
+}
+
+// The buttons whose middle a finger could press now (shown, interactable, on top), by rows
+// from the top, and from the left within a row.
+std::vector<Object*> Engine::Pressable() {
+    std::vector<Object*> found;
+    auto walk = [&](auto&& self, Object& o) -> void {
+        if (!o.activeSelf() || o.destroyed()) return;
+        if (const Button* button = o.Get<Button>(); button && button->IsInteractable()) {
+            const Vec3 s = camera_.WorldToScreen(o.position());
+            for (const Object* hit = ObjectAt({s.x, s.y}); hit; hit = hit->parent())
+                if (hit == &o) {
+                    found.push_back(&o);
+                    break;
+                }
+        }
+        for (const auto& child : o.children()) self(self, *child);
+    };
+    walk(walk, screen_->root());
+    walk(walk, persistent_->root());
+    constexpr float kRow = 120;  // design units: buttons this close in height share a row
+    auto place = [](const Object* o) {
+        const Vec3 p = o->position();
+        return std::pair{-std::round(p.y / kRow), p.x};
+    };
+    std::stable_sort(found.begin(), found.end(),
+                     [&](const Object* a, const Object* b) { return place(a) < place(b); });
+    return found;
+}
+
+void Engine::DeliverKeys() {
+    if (input_.tabs() != 0) {
+        const std::vector<Object*> buttons = Pressable();
+        if (!buttons.empty()) {
+            const auto at = std::find(buttons.begin(), buttons.end(), KeyFocus());
+            const auto n = static_cast<std::ptrdiff_t>(buttons.size());
+            // From no focus, Tab takes the first and Shift+Tab the last.
+            std::ptrdiff_t next = at == buttons.end() ? (input_.tabs() > 0 ? 0 : n - 1)
+                                                      : (at - buttons.begin()) + input_.tabs();
+            next = ((next % n) + n) % n;
+            keyFocus_ = buttons[static_cast<size_t>(next)]->id();
+        }
+    }
+    if (Object* focus = KeyFocus(); focus && input_.enterPressed()) {
+        // A finger put down and lifted in the middle: pressed in the next frame, let go after.
+        constexpr int64_t kKeyFinger = -2;
+        const Vec3 s = camera_.WorldToScreen(focus->position());
+        input_.PointerDown(kKeyFinger, {s.x, s.y});
+        input_.PointerUp(kKeyFinger, {s.x, s.y});
+    }
 }
 
 Object* Engine::PressTarget() {

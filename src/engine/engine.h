@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/input.h"
@@ -84,6 +85,9 @@ class Engine final : public ScreenLoader {
     Object* ObjectAt(Vec2 screenPoint);
     // The object that took the current press, if any.
     Object* PressTarget();
+    // The button the keyboard is on, if any: Tab and Shift+Tab move it over the buttons a finger
+    // could press now, in reading order, and Enter presses it as a tap would.
+    Object* KeyFocus();
 
     Platform& platform() { return platform_; }
     Clock& clock() { return platform_.clock; }
@@ -112,6 +116,8 @@ class Engine final : public ScreenLoader {
     void Build(const std::string& name);
     void StepPhysics();
     void DeliverPointer();
+    void DeliverKeys();
+    std::vector<Object*> Pressable();
     // Hands the press to the scroll view around it once a drag goes past the dead zone.
     void HandOverToScrollView(const PointerEvent& e);
     // Starts the behaviours that have not started and, with `update`, runs every Update.
@@ -136,6 +142,7 @@ class Engine final : public ScreenLoader {
     double physicsDebt_ = 0;
     int64_t frame_ = 0;
     uint64_t pressTarget_ = 0;
+    uint64_t keyFocus_ = 0;
     // The scroll view around the pressed object, which takes the press over once the pointer has
     // moved past the dead zone with no behaviour taking the drags; and where the press began.
     uint64_t scrollCandidate_ = 0;

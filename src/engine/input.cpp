@@ -45,6 +45,7 @@ void Input::HandleEvent(const SDL_Event& e) {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) PressBack();
             if (e.key.keysym.sym == SDLK_BACKSPACE) PressBackspace();
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) PressEnter();
+            if (e.key.keysym.sym == SDLK_TAB) PressTab((e.key.keysym.mod & KMOD_SHIFT) != 0);
             break;
         case SDL_TEXTINPUT:
             TypeText(e.text.text);
@@ -103,6 +104,7 @@ void Input::BeginFrame() {
     typedThisFrame_ = std::exchange(typed_, {});
     backspacesThisFrame_ = std::exchange(backspaces_, 0);
     enter_ = std::exchange(enterPressed_, false);
+    tabs_ = std::exchange(tabsPressed_, 0);
 }
 
 }  // namespace wr

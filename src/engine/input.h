@@ -38,6 +38,8 @@ class Input {
     void TypeText(const std::string& text) { typed_ += text; }
     void PressBackspace() { ++backspaces_; }
     void PressEnter() { enterPressed_ = true; }
+    // Tab, or Shift+Tab with `backward`: the key focus moves on, or back.
+    void PressTab(bool backward) { tabsPressed_ += backward ? -1 : 1; }
 
     // Called by the engine when a frame begins: the events since the last frame take effect.
     void BeginFrame();
@@ -55,6 +57,8 @@ class Input {
     const std::string& typedText() const { return typedThisFrame_; }
     int backspaces() const { return backspacesThisFrame_; }
     bool enterPressed() const { return enter_; }
+    // The steps the key focus moves in this frame: +1 a Tab, -1 a Shift+Tab.
+    int tabs() const { return tabs_; }
 
   private:
     struct Finger {
@@ -81,6 +85,7 @@ class Input {
     std::string typed_, typedThisFrame_;
     int backspaces_ = 0, backspacesThisFrame_ = 0;
     bool enterPressed_ = false, enter_ = false;
+    int tabsPressed_ = 0, tabs_ = 0;
 };
 
 }  // namespace wr

@@ -187,6 +187,16 @@ void Renderer::DrawScene(Engine& engine) {
         DrawBackdrop(engine, h);
     DrawTree(engine, engine.screen().root(), 1);
     DrawTree(engine, engine.persistent().root(), 1);
+    // The keyboard's place: a ring around the button Enter would press.
+    if (Object* focus = engine.KeyFocus()) {
+        const SDL_Rect r = ScreenRect(engine, *focus);
+        const int width = std::max(3, int(std::lround(8 * engine.camera().scale())));
+        SDL_SetRenderDrawColor(renderer_, 255, 201, 77, 255);
+        for (int i = 1; i <= width; ++i) {
+            const SDL_Rect ring{r.x - i, r.y - i, r.w + 2 * i, r.h + 2 * i};
+            SDL_RenderDrawRect(renderer_, &ring);
+        }
+    }
 }
 
 bool Renderer::CoversOutput(Engine& engine, const Object& object) {
@@ -280,6 +290,8 @@ bool Renderer::NeedsDrawing(Engine& engine) {
     Put(next_, FadeAlpha(engine));
     PutTree(next_, engine.screen().root());
     PutTree(next_, engine.persistent().root());
+    const Object* focus = engine.KeyFocus();
+    Put(next_, focus ? focus->id() : 0);
     if (next_ == shown_) return false;
     std::swap(next_, shown_);
     return true;

@@ -1,6 +1,9 @@
 #include "menus/notice.h"
 
 #include <string>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
@@ -8,6 +11,13 @@
 
 namespace wr {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// Told to a screen reader too, which cannot read the canvas.
+// clang-format off
+EM_JS(void, Announce, (const char* text), { Module.announce(UTF8ToString(text)); });
+// clang-format on
+#endif
 
 Task HideAfter(Ref<Object> notice, double seconds) {
     co_await Wait(seconds);
@@ -48,6 +58,9 @@ void ShowNotice(Screen& screen, std::string_view text, double seconds) {
     words.size = {1240, 150};
     words.Add<Text>(std::string(text), 48, widgets::kInk);
     screen.tasks().Start(HideAfter(&notice, seconds), notice.id());
+#ifdef __EMSCRIPTEN__
+    Announce(std::string(text).c_str());
+#endif
 }
 
 void ShowSaveFailures(GameManager& manager, Engine& engine) {

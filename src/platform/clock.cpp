@@ -89,6 +89,11 @@ void SystemClock::BeginFrame() {
     lastFrame_ = now;
 }
 
+void SystemClock::SkipFrame() {
+    lastFrame_ = std::chrono::steady_clock::now();
+    frameSeconds_ = 0;
+}
+
 void FakeClock::Advance(double seconds) {
     now_ = now_.AddSeconds(seconds);
     sinceStart_ += seconds;

@@ -54,6 +54,8 @@ class SystemClock final : public Clock {
     float FrameSeconds() const override { return frameSeconds_; }
     // Called by the frame loop at the start of every frame.
     void BeginFrame();
+    // Begins a frame that lasts no time: the time since the last one is skipped.
+    void SkipFrame();
 
   private:
     std::chrono::steady_clock::time_point start_;

@@ -30,6 +30,10 @@ EM_JS(void, OfferDownload, (const char* name, const uint8_t* bytes, int size), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(void, SayGoodbye, (), { Module.sayGoodbye(); });
+// clang-format on
+
 // A page has no documents folder: each file written for a parent is offered as a download.
 class Downloads final : public DataFolder {
   public:
@@ -126,9 +130,16 @@ DataFolder* SdlSystem::Documents() {
 }
 
 void SdlSystem::Quit() {
+#ifdef __EMSCRIPTEN__
+    // A page cannot close itself: the game stops where it is and the page says goodbye, with
+    // a way back (wordreef_come_back).
+    emscripten_pause_main_loop();
+    SayGoodbye();
+#else
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+#endif
 }
 
 }  // namespace wr
