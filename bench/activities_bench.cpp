@@ -49,9 +49,12 @@ void FlashCardsDraw(benchmark::State& state) {
         h.RunFrame();
         renderer.Draw(h.engine());
         renderer.Present();
-        const std::optional<SDL_Rect> area = renderer.drawnArea();
-        drawn +=
-            area ? double(area->w) * area->h / (HeadlessVideo::kWidth * HeadlessVideo::kHeight) : 1;
+        constexpr double kWindow = HeadlessVideo::kWidth * HeadlessVideo::kHeight;
+        const auto& areas = renderer.drawnAreas();
+        double pixels = areas ? 0 : kWindow;
+        for (const SDL_Rect& area : areas.value_or(std::vector<SDL_Rect>{}))
+            pixels += double(area.w) * area.h;
+        drawn += pixels / kWindow;
     }
     state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
     if (h.engine().screenName() != "FlashCards" || !h.Find("GreenFish"))

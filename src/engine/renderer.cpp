@@ -83,6 +83,8 @@ constexpr float ShadowAlpha(int layer) {
     return float(40 - 12 * layer);
 }
 constexpr size_t kShapeBytes = 16 << 20;
+// A frame in which more objects than this changed is drawn whole.
+constexpr size_t kMostAreas = 16;
 
 // A button under the finger: a fifth darker.
 SDL_Color Pressed(SDL_Color c) {
@@ -195,10 +197,11 @@ void Renderer::Draw(Engine& engine) {
 }
 
 void Renderer::Present() {
-    if (area_) {
+    if (areas_) {
         SDL_RenderFlush(renderer_);
-        if (!SDL_RectEmpty(&*area_))
-            SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), &*area_, 1);
+        if (!areas_->empty())
+            SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), areas_->data(),
+                                         int(areas_->size()));
     } else {
         SDL_RenderPresent(renderer_);
     }
@@ -277,33 +280,56 @@ void Renderer::DrawScene(Engine& engine, bool partly) {
     DrawTree(engine, engine.screen().root(), 1);
     DrawTree(engine, engine.persistent().root(), 1);
     surveying_ = false;
-    area_.reset();
-    if (partly && !wholeNext_) area_ = ChangedArea(w, h);
+    areas_.reset();
+    if (partly && !wholeNext_) areas_ = ChangedAreas(w, h);
     wholeNext_ = false;
     std::swap(drawn_, drawing_);
-    if (area_ && SDL_RectEmpty(&*area_)) return;  // nothing to draw again
 
-    if (area_) SDL_RenderSetClipRect(renderer_, &*area_);
-    if (backdrop) DrawBackdrop(engine, h);
-    DrawTree(engine, engine.screen().root(), 1);
-    DrawTree(engine, engine.persistent().root(), 1);
-    if (area_) SDL_RenderSetClipRect(renderer_, nullptr);
+    const auto draw = [&] {
+        if (backdrop) DrawBackdrop(engine, h);
+        DrawTree(engine, engine.screen().root(), 1);
+        DrawTree(engine, engine.persistent().root(), 1);
+    };
+    if (!areas_) return draw();
+    for (const SDL_Rect& area : *areas_) {
+        drawingIn_ = &area;
+        SDL_RenderSetClipRect(renderer_, &area);
+        draw();
+    }
+    drawingIn_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-std::optional<SDL_Rect> Renderer::ChangedArea(int w, int h) const {
-    SDL_Rect area{0, 0, 0, 0};
+std::optional<std::vector<SDL_Rect>> Renderer::ChangedAreas(int w, int h) const {
+    // Each object drawn otherwise, where it was and where it is.
+    std::vector<SDL_Rect> areas;
+    const SDL_Rect output{0, 0, w, h};
     for (size_t i = 0; i < std::max(drawn_.size(), drawing_.size()); ++i) {
         const Drawn* before = i < drawn_.size() ? &drawn_[i] : nullptr;
         const Drawn* now = i < drawing_.size() ? &drawing_[i] : nullptr;
         if (before && now && before->state == now->state) continue;
+        SDL_Rect area{0, 0, 0, 0};
         if (before) SDL_UnionRect(&area, &before->bounds, &area);
         if (now) SDL_UnionRect(&area, &now->bounds, &area);
+        if (SDL_IntersectRect(&area, &output, &area)) areas.push_back(area);
+        if (areas.size() > kMostAreas) return std::nullopt;
     }
-    const SDL_Rect output{0, 0, w, h};
-    if (!SDL_IntersectRect(&area, &output, &area)) return SDL_Rect{0, 0, 0, 0};
-    // Past half the window, drawing only the area saves little.
-    if (2 * int64_t(area.w) * area.h > int64_t(w) * h) return std::nullopt;
-    return area;
+    // Areas that overlap become one, so that no pixel is drawn twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (SDL_HasIntersection(&areas[i], &areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    int64_t pixels = 0;
+    for (const SDL_Rect& area : areas) pixels += int64_t(area.w) * area.h;
+    // Past half the window, drawing only the areas saves little.
+    if (2 * pixels > int64_t(w) * h) return std::nullopt;
+    return areas;
 }
 
 bool Renderer::CoversOutput(Engine& engine, const Object& object) {
@@ -401,7 +427,7 @@ void Renderer::DrawStill(Engine& engine, Object& layer, float alpha) {
         stillKey_ = stillNext_;
     }
     SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(renderer_, area_ ? &*area_ : nullptr);
+    SDL_RenderSetClipRect(renderer_, drawingIn_);
     SDL_RenderCopy(renderer_, still_.get(), nullptr, nullptr);
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }

@@ -53,13 +53,13 @@ class Renderer {
     // engine calls it as a screen ends (Engine::onScreenEnding).
     void KeepLastFrame(Engine& engine);
     static constexpr double kFadeSeconds = 0.3;
+    // Where the software renderer draws into the window's own picture, which keeps what is not
+    // drawn again, a frame in which little changed redraws and presents only the areas that did.
     // With WORDREEF_FRAME_TIMES set in the environment, the log has a line every two seconds: the
     // frames presented, a second's worth, and the longest between two of them.
-    // Where the software renderer draws into the window's own picture, which keeps what is not
-    // drawn again, a frame in which little changed redraws and presents only the area that did.
     void Present();
-    // That area of the last frame drawn (empty where nothing changed); none when all was drawn.
-    std::optional<SDL_Rect> drawnArea() const { return area_; }
+    // Those areas of the last frame drawn (none where nothing changed); nullopt when all was.
+    const std::optional<std::vector<SDL_Rect>>& drawnAreas() const { return areas_; }
     // A PNG of what was drawn last; false (and a log line) when it could not be written.
     bool SavePng(const std::string& path);
     SDL_Renderer* sdl() const { return renderer_; }
@@ -106,9 +106,10 @@ class Renderer {
     // The screen's drawing, all of it or, where `partly` and the window keeps its last frame,
     // only where it differs from that frame.
     void DrawScene(Engine& engine, bool partly);
-    // The area where this frame's drawing (drawing_) differs from the last one's (drawn_), on
-    // an output w x h; none when it is so large that drawing all is as quick.
-    std::optional<SDL_Rect> ChangedArea(int w, int h) const;
+    // The areas where this frame's drawing (drawing_) differs from the last one's (drawn_), on
+    // an output w x h, none overlapping another; nullopt when they are so large that drawing all
+    // is as quick.
+    std::optional<std::vector<SDL_Rect>> ChangedAreas(int w, int h) const;
     // Notes what an object drew (bounds) for the frame being surveyed.
     void Record(const Object& object, float alpha, const SDL_Rect& bounds);
     // The opacity of the last screen's picture over this one: 1 as the screen changes, 0 once the
@@ -180,8 +181,9 @@ class Renderer {
     bool surveying_ = false;
     std::vector<Drawn> drawn_, drawing_;  // the last frame's, in drawing order, and this one's
     bool keepsFrame_ = false;             // what the window shows stays in its picture
-    bool wholeNext_ = true;
-    std::optional<SDL_Rect> area_;  // drawn this frame; none when all was
+    bool wholeNext_ = true;               // the next frame is drawn whole
+    std::optional<std::vector<SDL_Rect>> areas_;  // drawn this frame; nullopt when all was
+    const SDL_Rect* drawingIn_ = nullptr;         // the one being drawn
     double fadeStart_ = 0;
     std::string shown_, next_;  // what the frame shown and the next one draw, as bytes
     const bool logFrameTimes_ = SDL_getenv("WORDREEF_FRAME_TIMES") != nullptr;

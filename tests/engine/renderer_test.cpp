@@ -31,6 +31,11 @@ struct RendererTest : ::testing::Test {
         SDL_RenderReadPixels(h.renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                              kWidth * 4);
     }
+    static int Pixels(const std::vector<SDL_Rect>& areas) {
+        int sum = 0;
+        for (const SDL_Rect& a : areas) sum += a.w * a.h;
+        return sum;
+    }
     static Uint8 R(Uint32 p) { return (p >> 16) & 0xFF; }
     static Uint8 G(Uint32 p) { return (p >> 8) & 0xFF; }
     static Uint8 B(Uint32 p) { return p & 0xFF; }
@@ -192,23 +197,22 @@ TEST_F(RendererTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     for (const Change& change : changes) {
         change.make();
         Draw();
-        ASSERT_TRUE(h.renderer().drawnArea()) << change.what;
-        const SDL_Rect area = *h.renderer().drawnArea();
-        EXPECT_GT(area.w * area.h, 0) << change.what;
-        EXPECT_LT(area.w * area.h, kWidth * kHeight / 4) << change.what;
+        ASSERT_TRUE(h.renderer().drawnAreas()) << change.what;
+        EXPECT_GT(Pixels(*h.renderer().drawnAreas()), 0) << change.what;
+        EXPECT_LT(Pixels(*h.renderer().drawnAreas()), kWidth * kHeight / 4) << change.what;
         const std::vector<Uint32> inPart = pixels;
         h.renderer().Invalidate();
         Draw();
-        EXPECT_FALSE(h.renderer().drawnArea());
+        EXPECT_FALSE(h.renderer().drawnAreas());
         EXPECT_TRUE(inPart == pixels) << change.what;
     }
 
     Draw();  // nothing changed: nothing to draw
-    ASSERT_TRUE(h.renderer().drawnArea());
-    EXPECT_EQ(h.renderer().drawnArea()->w * h.renderer().drawnArea()->h, 0);
+    ASSERT_TRUE(h.renderer().drawnAreas());
+    EXPECT_TRUE(h.renderer().drawnAreas()->empty());
     card.localScale = {6, 6, 1};  // most of the window changes: all of it is drawn
     Draw();
-    EXPECT_FALSE(h.renderer().drawnArea());
+    EXPECT_FALSE(h.renderer().drawnAreas());
 }
 
 TEST_F(RendererTest, EmojiAndikaLacksAreDrawnInColourOnTheSameLine) {
