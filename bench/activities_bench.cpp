@@ -1,7 +1,8 @@
 // One frame of the flash-card screen while a fish swims with its word and the shark waits out of
 // its way: the controller, the swimmer, the shark, the zones' contacts and the labels
 // (FlashCardsFrame), and a frame and its drawing at 1920 × 1080 with the software renderer
-// (FlashCardsDraw), as the window draws while the fish swims or a finger drags.
+// (FlashCardsDraw), as the window draws while the fish swims or a finger drags; "drawn" is the
+// share of the window drawn again a frame.
 #include <benchmark/benchmark.h>
 
 #include "activities/activities.h"
@@ -43,11 +44,19 @@ void FlashCardsDraw(benchmark::State& state) {
     GameManager gm(h.platform());
     OpenFlashCards(h, gm);
     Renderer& renderer = h.renderer();
+    double drawn = 0;
     for (auto _ : state) {
         h.RunFrame();
         renderer.Draw(h.engine());
         renderer.Present();
+        constexpr double kWindow = HeadlessVideo::kWidth * HeadlessVideo::kHeight;
+        const auto& areas = renderer.drawnAreas();
+        double pixels = areas ? 0 : kWindow;
+        for (const SDL_Rect& area : areas.value_or(std::vector<SDL_Rect>{}))
+            pixels += double(area.w) * area.h;
+        drawn += pixels / kWindow;
     }
+    state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
     if (h.engine().screenName() != "FlashCards" || !h.Find("GreenFish"))
         state.SkipWithError("the fish was caught");
     GameManager::ResetClassWide();

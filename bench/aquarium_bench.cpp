@@ -20,6 +20,7 @@ void AquariumDraw(benchmark::State& state) {
     tank.OpenWithFood();
     Renderer& renderer = tank.h.renderer();
     for (auto _ : state) {
+        renderer.Invalidate();  // drawn whole, as a frame in which the fish swim is
         renderer.Draw(tank.h.engine());
         renderer.Present();
     }

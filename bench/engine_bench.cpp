@@ -66,6 +66,7 @@ void EngineDraw(benchmark::State& state) {
     h.Open("Crowd");
     Renderer& renderer = h.renderer();
     for (auto _ : state) {
+        renderer.Invalidate();  // drawn whole, as a frame in which the crowd swims is
         renderer.Draw(h.engine());
         renderer.Present();
     }

@@ -53,6 +53,26 @@ SDL_Color Faded(Color c, float alpha) {
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
+// The pixels r covers once turned by `angle` degrees (clockwise) about `pivot`, with a pixel to
+// spare each side for smoothing and rounding; empty where r is.
+SDL_Rect Covered(const SDL_FRect& r, double angle, SDL_FPoint pivot) {
+    if (r.w <= 0 || r.h <= 0) return {0, 0, 0, 0};
+    const double a = angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const SDL_FPoint p :
+         {SDL_FPoint{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}}) {
+        const double dx = p.x - pivot.x, dy = p.y - pivot.y;
+        const double x = pivot.x + dx * c - dy * s, y = pivot.y + dx * s + dy * c;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    constexpr int kSpare = 2;
+    const int x0 = int(std::floor(left)) - kSpare, y0 = int(std::floor(top)) - kSpare;
+    return {x0, y0, int(std::ceil(right)) + kSpare - x0, int(std::ceil(bottom)) + kSpare - y0};
+}
+
 // A shadow below a rectangle: its layers, each this much wider (design units) and fainter, the
 // whole dropped this far.
 constexpr int kShadowLayers = 3;
@@ -63,6 +83,8 @@ constexpr float ShadowAlpha(int layer) {
     return float(40 - 12 * layer);
 }
 constexpr size_t kShapeBytes = 16 << 20;
+// A frame in which more objects than this changed is drawn whole.
+constexpr size_t kMostAreas = 16;
 
 // A button under the finger: a fifth darker.
 SDL_Color Pressed(SDL_Color c) {
@@ -89,6 +111,57 @@ const Object* FirstDrawn(const Object& o) {
     return nullptr;
 }
 
+template <class T>
+void Put(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void Put(std::string& out, const std::string& text) {
+    Put(out, text.size());
+    out += text;
+}
+
+// Everything of an object itself that the drawing reads.
+void PutObject(std::string& out, const Object& o) {
+    Put(out, o.id());
+    Put(out, o.activeSelf());
+    if (!o.activeSelf()) return;
+    Put(out, o.localPosition);
+    Put(out, o.localAngle);
+    Put(out, o.turned);
+    Put(out, o.localScale);
+    Put(out, o.size);
+    if (const Image* image = o.Get<Image>()) {
+        Put(out, image->sprite);
+        Put(out, image->color);
+        Put(out, image->enabled);
+        Put(out, image->cornerRadius);
+        Put(out, image->shadow);
+    }
+    if (const Text* text = o.Get<Text>()) {
+        Put(out, text->text);
+        Put(out, text->fontSize);
+        Put(out, text->color);
+        Put(out, text->align);
+        Put(out, text->wrap);
+        Put(out, text->bold);
+        Put(out, text->enabled);
+    }
+    if (const Button* button = o.Get<Button>()) {
+        Put(out, button->IsInteractable());
+        Put(out, button->pressed());
+    }
+    if (const CanvasGroup* group = o.Get<CanvasGroup>()) Put(out, group->alpha);
+}
+
+// The same of its subtree.
+void PutTree(std::string& out, const Object& o) {
+    PutObject(out, o);
+    if (!o.activeSelf()) return;
+    Put(out, o.children().size());
+    for (const auto& child : o.children()) PutTree(out, *child);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log)
@@ -100,13 +173,17 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log)
       shapes_(kShapeBytes, [](TexturePtr& t) { t.reset(); }) {
     if (!regular_) log_.Line(std::string("Font not found: ") + kFontRegular);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // The software renderer draws straight into the window's picture; a GPU's frames come and go.
+    SDL_RendererInfo info{};
+    keepsFrame_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                  (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderGetWindow(renderer_);
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(Engine& engine) {
     ++frame_;
-    DrawScene(engine);
+    DrawScene(engine, keepsFrame_ && !lastScreen_);
     if (lastScreen_) {
         const float alpha = FadeAlpha(engine);
         if (alpha > 0) {
@@ -120,7 +197,14 @@ void Renderer::Draw(Engine& engine) {
 }
 
 void Renderer::Present() {
-    SDL_RenderPresent(renderer_);
+    if (areas_) {
+        SDL_RenderFlush(renderer_);
+        if (!areas_->empty())
+            SDL_UpdateWindowSurfaceRects(SDL_RenderGetWindow(renderer_), areas_->data(),
+                                         int(areas_->size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     if (!logFrameTimes_) return;
     const Uint64 now = SDL_GetPerformanceCounter(), perSecond = SDL_GetPerformanceFrequency();
     if (periodFrames_++ > 0)
@@ -153,8 +237,9 @@ void Renderer::KeepLastFrame(Engine& engine) {
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!picture) return;  // no fade where the renderer cannot draw into a texture
     SDL_SetRenderTarget(renderer_, picture.get());
-    DrawScene(engine);
+    DrawScene(engine, false);
     SDL_SetRenderTarget(renderer_, nullptr);
+    wholeNext_ = true;
     SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
     lastScreen_ = std::move(picture);
     // The ending screen's textures go before the next screen makes its own: its picture is all
@@ -167,7 +252,7 @@ void Renderer::KeepLastFrame(Engine& engine) {
     fadeStart_ = engine.time();
 }
 
-void Renderer::DrawScene(Engine& engine) {
+void Renderer::DrawScene(Engine& engine, bool partly) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     engine.camera().SetOutputSize(w, h);
@@ -179,24 +264,88 @@ void Renderer::DrawScene(Engine& engine) {
         pixelsPerPoint = {float(w) / pointsWide, float(h) / pointsHigh};
     engine.input().SetScreenSize(w, h, pixelsPerPoint);
 
-    gathered_.clear();
     // A still layer's picture, or an opaque picture over the whole window, stands for everything
     // below it, the backdrop included.
     const Object* first = FirstDrawn(engine.screen().root());
-    if (!first || !(first->Get<StillLayer>() || CoversOutput(engine, *first)))
-        DrawBackdrop(engine, h);
+    const bool backdrop = !first || !(first->Get<StillLayer>() || CoversOutput(engine, *first));
+
+    surveying_ = true;
+    gathered_.clear();
+    drawing_.clear();
+    std::string frame;
+    Put(frame, backdrop);
+    Put(frame, w);
+    Put(frame, h);
+    drawing_.push_back({{0, 0, w, h}, std::move(frame)});
     DrawTree(engine, engine.screen().root(), 1);
     DrawTree(engine, engine.persistent().root(), 1);
-    // The keyboard's place: a ring around the button Enter would press.
-    if (Object* focus = engine.KeyFocus()) {
-        const SDL_Rect r = ScreenRect(engine, *focus);
-        const int width = std::max(3, int(std::lround(8 * engine.camera().scale())));
-        SDL_SetRenderDrawColor(renderer_, 255, 201, 77, 255);
-        for (int i = 1; i <= width; ++i) {
-            const SDL_Rect ring{r.x - i, r.y - i, r.w + 2 * i, r.h + 2 * i};
-            SDL_RenderDrawRect(renderer_, &ring);
+    surveying_ = false;
+    areas_.reset();
+    // A frame with the keyboard's ring, and the one after it, are drawn whole: the ring is drawn
+    // over everything and is not among the objects whose changes are tracked.
+    Object* focus = engine.KeyFocus();
+    if (partly && !wholeNext_ && !focus) areas_ = ChangedAreas(w, h);
+    wholeNext_ = focus != nullptr;
+    std::swap(drawn_, drawing_);
+
+    const auto draw = [&] {
+        if (backdrop) DrawBackdrop(engine, h);
+        DrawTree(engine, engine.screen().root(), 1);
+        DrawTree(engine, engine.persistent().root(), 1);
+    };
+    if (!areas_) {
+        draw();
+        // The keyboard's place: a ring around the button Enter would press.
+        if (focus) {
+            const SDL_Rect r = ScreenRect(engine, *focus);
+            const int width = std::max(3, int(std::lround(8 * engine.camera().scale())));
+            SDL_SetRenderDrawColor(renderer_, 255, 201, 77, 255);
+            for (int i = 1; i <= width; ++i) {
+                const SDL_Rect ring{r.x - i, r.y - i, r.w + 2 * i, r.h + 2 * i};
+                SDL_RenderDrawRect(renderer_, &ring);
+            }
         }
+        return;
     }
+    for (const SDL_Rect& area : *areas_) {
+        drawingIn_ = &area;
+        SDL_RenderSetClipRect(renderer_, &area);
+        draw();
+    }
+    drawingIn_ = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::optional<std::vector<SDL_Rect>> Renderer::ChangedAreas(int w, int h) const {
+    // Each object drawn otherwise, where it was and where it is.
+    std::vector<SDL_Rect> areas;
+    const SDL_Rect output{0, 0, w, h};
+    for (size_t i = 0; i < std::max(drawn_.size(), drawing_.size()); ++i) {
+        const Drawn* before = i < drawn_.size() ? &drawn_[i] : nullptr;
+        const Drawn* now = i < drawing_.size() ? &drawing_[i] : nullptr;
+        if (before && now && before->state == now->state) continue;
+        SDL_Rect area{0, 0, 0, 0};
+        if (before) SDL_UnionRect(&area, &before->bounds, &area);
+        if (now) SDL_UnionRect(&area, &now->bounds, &area);
+        if (SDL_IntersectRect(&area, &output, &area)) areas.push_back(area);
+        if (areas.size() > kMostAreas) return std::nullopt;
+    }
+    // Areas that overlap become one, so that no pixel is drawn twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < areas.size() && !merged; ++i)
+            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
+                if (SDL_HasIntersection(&areas[i], &areas[j])) {
+                    SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                    areas.erase(areas.begin() + ptrdiff_t(j));
+                    merged = true;
+                }
+    }
+    int64_t pixels = 0;
+    for (const SDL_Rect& area : areas) pixels += int64_t(area.w) * area.h;
+    // Past half the window, drawing only the areas saves little.
+    if (2 * pixels > int64_t(w) * h) return std::nullopt;
+    return areas;
 }
 
 bool Renderer::CoversOutput(Engine& engine, const Object& object) {
@@ -219,67 +368,18 @@ bool Renderer::CoversOutput(Engine& engine, const Object& object) {
 }
 
 void Renderer::DrawBackdrop(Engine& engine, int h) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: copied, not blended
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);            // the letterbox bars
+    SDL_RenderFillRect(renderer_, nullptr);  // within the clip, as a clear is not
     const Camera& cam = engine.camera();
     const Vec3 corner =
         cam.WorldToScreen({-Camera::kDesignWidth / 2, Camera::kDesignHeight / 2, 0});
     const SDL_FRect canvas{corner.x, h - corner.y, Camera::kDesignWidth * cam.scale(),
                            Camera::kDesignHeight * cam.scale()};
     SDL_SetRenderDrawColor(renderer_, 18, 70, 120, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: copied, not blended
     SDL_RenderFillRectF(renderer_, &canvas);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
-
-namespace {
-
-template <class T>
-void Put(std::string& out, const T& value) {
-    out.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-void Put(std::string& out, const std::string& text) {
-    Put(out, text.size());
-    out += text;
-}
-
-// Everything of an object and its subtree that the drawing reads.
-void PutTree(std::string& out, const Object& o) {
-    Put(out, o.id());
-    Put(out, o.activeSelf());
-    if (!o.activeSelf()) return;
-    Put(out, o.localPosition);
-    Put(out, o.localAngle);
-    Put(out, o.turned);
-    Put(out, o.localScale);
-    Put(out, o.size);
-    if (const Image* image = o.Get<Image>()) {
-        Put(out, image->sprite);
-        Put(out, image->color);
-        Put(out, image->enabled);
-        Put(out, image->cornerRadius);
-        Put(out, image->shadow);
-    }
-    if (const Text* text = o.Get<Text>()) {
-        Put(out, text->text);
-        Put(out, text->fontSize);
-        Put(out, text->color);
-        Put(out, text->align);
-        Put(out, text->wrap);
-        Put(out, text->bold);
-        Put(out, text->enabled);
-    }
-    if (const Button* button = o.Get<Button>()) {
-        Put(out, button->IsInteractable());
-        Put(out, button->pressed());
-    }
-    if (const CanvasGroup* group = o.Get<CanvasGroup>()) Put(out, group->alpha);
-    Put(out, o.children().size());
-    for (const auto& child : o.children()) PutTree(out, *child);
-}
-
-}  // namespace
 
 bool Renderer::NeedsDrawing(Engine& engine) {
     next_.clear();
@@ -303,23 +403,28 @@ void Renderer::DrawStill(Engine& engine, Object& layer, float alpha) {
     SDL_Rect clip{0, 0, w, h};
     const bool clipped = SDL_RenderIsClipEnabled(renderer_);
     if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
-    std::string key;
-    Put(key, w);
-    Put(key, h);
-    Put(key, clip);
-    Put(key, alpha);
-    Put(key, layer.WorldMatrix());
-    PutTree(key, layer);
-    std::vector<Object*> joined;
-    if (const StillLayer& still = *layer.Get<StillLayer>(); still.gathers && still.joins)
-        for (const auto& child : still.gathers->children())
-            if (still.joins(*child)) {
-                joined.push_back(child.get());
-                gathered_.insert(child.get());
-                Put(key, child->WorldMatrix());
-                PutTree(key, *child);
-            }
-    if (key != stillKey_ || !still_) {
+    if (surveying_) {
+        std::string key;
+        Put(key, w);
+        Put(key, h);
+        Put(key, clip);
+        Put(key, alpha);
+        Put(key, layer.WorldMatrix());
+        PutTree(key, layer);
+        joined_.clear();
+        if (const StillLayer& still = *layer.Get<StillLayer>(); still.gathers && still.joins)
+            for (const auto& child : still.gathers->children())
+                if (still.joins(*child)) {
+                    joined_.push_back(child.get());
+                    gathered_.insert(child.get());
+                    Put(key, child->WorldMatrix());
+                    PutTree(key, *child);
+                }
+        drawing_.push_back({{0, 0, w, h}, key});
+        stillNext_ = std::move(key);
+        return;
+    }
+    if (stillNext_ != stillKey_ || !still_) {
         int madeW = 0, madeH = 0;
         if (still_) SDL_QueryTexture(still_.get(), nullptr, nullptr, &madeW, &madeH);
         if (madeW != w || madeH != h) {
@@ -333,14 +438,14 @@ void Renderer::DrawStill(Engine& engine, Object& layer, float alpha) {
         DrawBackdrop(engine, h);
         if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
         DrawLayer(engine, layer, alpha);
-        for (Object* o : joined)
+        for (Object* o : joined_)
             if (o->activeSelf()) DrawLayer(engine, *o, alpha);
         if (!still_) return;
         SDL_SetRenderTarget(renderer_, target);
-        stillKey_ = std::move(key);
+        stillKey_ = stillNext_;
     }
     SDL_SetTextureBlendMode(still_.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, drawingIn_);
     SDL_RenderCopy(renderer_, still_.get(), nullptr, nullptr);
     if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
@@ -354,7 +459,10 @@ void Renderer::DrawTree(Engine& engine, Object& object, float alpha) {
 void Renderer::DrawLayer(Engine& engine, Object& object, float alpha) {
     if (const CanvasGroup* group = object.Get<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0) return;
-    if (object.parent()) DrawObject(engine, object, alpha);
+    if (object.parent()) {
+        const SDL_Rect bounds = DrawObject(engine, object, alpha);
+        if (surveying_ && !SDL_RectEmpty(&bounds)) Record(object, alpha, bounds);
+    }
     // A scroll view shows its content only inside its own rectangle.
     const bool clips = object.Get<ScrollView>() != nullptr;
     SDL_Rect before{};
@@ -369,6 +477,17 @@ void Renderer::DrawLayer(Engine& engine, Object& object, float alpha) {
     for (size_t i = 0; i < object.children().size(); ++i)
         DrawTree(engine, *object.children()[i], alpha);
     if (clips) SDL_RenderSetClipRect(renderer_, clipped ? &before : nullptr);
+}
+
+void Renderer::Record(const Object& object, float alpha, const SDL_Rect& bounds) {
+    Drawn& d = drawing_.emplace_back();
+    d.bounds = bounds;
+    PutObject(d.state, object);
+    Put(d.state, object.WorldMatrix());
+    Put(d.state, alpha);
+    SDL_Rect clip{0, 0, 0, 0};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    Put(d.state, clip);
 }
 
 // The window pixels an object's rectangle covers, turned or not.
@@ -524,10 +643,42 @@ void Renderer::DrawUprightShadow(const SDL_FRect& dest, Vec2 k, float radius, Ui
     SDL_RenderCopyF(renderer_, shape, nullptr, &at);
 }
 
-void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
+void Renderer::DrawImage(Engine& engine, Object& object, const Affine& m, const SDL_FRect& dest,
+                         float alpha) {
+    const Image& image = *object.Get<Image>();
+    const float sx = m.ScaleX(), sy = m.ScaleY();
+    const Camera& cam = engine.camera();
+    const double angle = -m.AngleDegrees();  // SDL turns clockwise on a y-down screen
+    const Button* button = object.Get<Button>();
+    const bool disabled = button && !button->IsInteractable();
+    SDL_Color tint = Faded(image.color, alpha);
+    if (disabled) tint = Disabled(tint);
+    if (button && button->pressed()) tint = Pressed(tint);
+    if (image.sprite.empty() && angle == 0) {
+        // In the rectangle's own colour, the fade alone applied as it is copied.
+        SDL_Color color = Faded(image.color, 1);
+        if (disabled) color = Disabled(color);
+        if (button && button->pressed()) color = Pressed(color);
+        const auto fade = Uint8(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
+        const Vec2 k{sx * cam.scale(), sy * cam.scale()};
+        if (image.shadow) DrawUprightShadow(dest, k, image.cornerRadius, color.a, fade);
+        DrawUprightRect(dest, k, image.cornerRadius, color, fade);
+    } else if (image.sprite.empty()) {
+        if (image.shadow) DrawShadow(engine, object, image.cornerRadius, tint.a / 255.f);
+        DrawRect(engine, object, tint, image.cornerRadius);
+    } else if (pictures_->Has(image.sprite)) {
+        pictures_->Draw(image.sprite, dest, angle, m.Mirrored(), tint);
+    } else {
+        if (missingPictures_.insert(image.sprite).second)
+            log_.Line("Picture not found: " + image.sprite);
+        DrawRect(engine, object, SDL_Color{255, 0, 255, tint.a});
+    }
+}
+
+SDL_Rect Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     const Affine m = object.WorldMatrix();
     const float sx = m.ScaleX(), sy = m.ScaleY();
-    if (sx <= 0 || sy <= 0 || object.size.x <= 0 || object.size.y <= 0) return;
+    if (sx <= 0 || sy <= 0 || object.size.x <= 0 || object.size.y <= 0) return {};
     const Camera& cam = engine.camera();
     const Vec3 centre = cam.WorldToScreen(m.Apply({}));
     const float w = object.size.x * sx * cam.scale(), h = object.size.y * sy * cam.scale();
@@ -535,34 +686,19 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     const double angle = -m.AngleDegrees();  // SDL turns clockwise on a y-down screen
     const Button* button = object.Get<Button>();
     const bool disabled = button && !button->IsInteractable();
+    SDL_FRect reach{0, 0, 0, 0};  // what it draws on, before it is turned about its centre
+    const SDL_FPoint pivot{dest.x + w / 2, dest.y + h / 2};
 
     if (const Image* image = object.Get<Image>();
         image && image->enabled && InView(dest, angle, kShadowReach * cam.scale() * sy)) {
-        SDL_Color tint = Faded(image->color, alpha);
-        if (disabled) tint = Disabled(tint);
-        if (button && button->pressed()) tint = Pressed(tint);
-        if (image->sprite.empty() && angle == 0) {
-            // In the rectangle's own colour, the fade alone applied as it is copied.
-            SDL_Color color = Faded(image->color, 1);
-            if (disabled) color = Disabled(color);
-            if (button && button->pressed()) color = Pressed(color);
-            const auto fade = Uint8(std::lround(255 * std::clamp(alpha, 0.f, 1.f)));
-            const Vec2 k{sx * cam.scale(), sy * cam.scale()};
-            if (image->shadow) DrawUprightShadow(dest, k, image->cornerRadius, color.a, fade);
-            DrawUprightRect(dest, k, image->cornerRadius, color, fade);
-        } else if (image->sprite.empty()) {
-            if (image->shadow) DrawShadow(engine, object, image->cornerRadius, tint.a / 255.f);
-            DrawRect(engine, object, tint, image->cornerRadius);
-        } else if (pictures_->Has(image->sprite)) {
-            pictures_->Draw(image->sprite, dest, angle, m.Mirrored(), tint);
-        } else {
-            if (missingPictures_.insert(image->sprite).second)
-                log_.Line("Picture not found: " + image->sprite);
-            DrawRect(engine, object, SDL_Color{255, 0, 255, tint.a});
-        }
+        const float shadowX = image->shadow ? kShadowReach * sx * cam.scale() : 0,
+                    shadowY = image->shadow ? kShadowReach * sy * cam.scale() : 0;
+        reach = {dest.x - shadowX, dest.y - shadowY, w + 2 * shadowX, h + 2 * shadowY};
+        if (!surveying_) DrawImage(engine, object, m, dest, alpha);
     }
     const Text* text = object.Get<Text>();
-    if (!text || !text->enabled || text->text.empty() || !regular_) return;
+    if (!text || !text->enabled || text->text.empty() || !regular_)
+        return Covered(reach, angle, pivot);
     const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * sy * cam.scale())));
     const int wrap = text->wrap ? std::max(1, static_cast<int>(w)) : 0;
     SDL_Color c = Faded(text->color, alpha);
@@ -595,22 +731,24 @@ void Renderer::DrawObject(Engine& engine, Object& object, float alpha) {
     for (Line& line : t->lines) {
         const float top = place.y + line.y;
         if (upright && (top + t->lineSkip < viewTop || top > viewBottom)) continue;
-        MakeTextures(line, key);
+        if (!surveying_) MakeTextures(line, key);
         line.lastDrawn = frame_;
         for (const Run& run : line.runs) {
-            if (!run.texture) continue;
             const int x = line.x + run.x;
             const SDL_FRect to{place.x + (m.Mirrored() ? t->w - x - run.w : x), top + run.y,
                                float(run.w), float(run.h)};
+            SDL_UnionFRect(&reach, &to, &reach);
+            if (surveying_ || !run.texture) continue;
             // Emoji keep their own colours; greyed only on a button that cannot be pressed.
             const SDL_Color mod = run.emoji && disabled ? Disabled(kWhite) : kWhite;
             SDL_SetTextureColorMod(run.texture.get(), mod.r, mod.g, mod.b);
             SDL_SetTextureAlphaMod(run.texture.get(), c.a);
-            const SDL_FPoint pivot{dest.x + w / 2 - to.x, dest.y + h / 2 - to.y};
-            SDL_RenderCopyExF(renderer_, run.texture.get(), nullptr, &to, angle, &pivot,
+            const SDL_FPoint around{pivot.x - to.x, pivot.y - to.y};
+            SDL_RenderCopyExF(renderer_, run.texture.get(), nullptr, &to, angle, &around,
                               m.Mirrored() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
     }
+    return Covered(reach, angle, pivot);
 }
 
 Renderer::CachedText* Renderer::LayOut(const TextKey& key) {

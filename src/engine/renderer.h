@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -42,16 +43,23 @@ class Renderer {
     // Whether the frame would look different from the last one this said so of (or after
     // Invalidate); the caller then draws it. An unchanged screen needs no drawing.
     bool NeedsDrawing(Engine& engine);
-    // The window lost its picture (uncovered, resized): the next frame is drawn.
-    void Invalidate() { shown_.clear(); }
+    // The window lost its picture (uncovered, resized): the next frame is drawn, all of it.
+    void Invalidate() {
+        shown_.clear();
+        wholeNext_ = true;
+    }
     // Keeps a picture of the screen as it is, to fade from it into the next one over
     // kFadeSeconds of game time, and gives back the textures the screen's drawing made. The
     // engine calls it as a screen ends (Engine::onScreenEnding).
     void KeepLastFrame(Engine& engine);
     static constexpr double kFadeSeconds = 0.3;
+    // Where the software renderer draws into the window's own picture, which keeps what is not
+    // drawn again, a frame in which little changed redraws and presents only the areas that did.
     // With WORDREEF_FRAME_TIMES set in the environment, the log has a line every two seconds: the
     // frames presented, a second's worth, and the longest between two of them.
     void Present();
+    // Those areas of the last frame drawn (none where nothing changed); nullopt when all was.
+    const std::optional<std::vector<SDL_Rect>>& drawnAreas() const { return areas_; }
     // A PNG of what was drawn last; false (and a log line) when it could not be written.
     bool SavePng(const std::string& path);
     SDL_Renderer* sdl() const { return renderer_; }
@@ -90,7 +98,20 @@ class Renderer {
         int w = 0, h = 0, lineSkip = 0;
         int64_t lastUsed = 0;
     };
-    void DrawScene(Engine& engine);
+    // What one object drew in a frame: where, and everything of it the drawing read.
+    struct Drawn {
+        SDL_Rect bounds;
+        std::string state;
+    };
+    // The screen's drawing, all of it or, where `partly` and the window keeps its last frame,
+    // only where it differs from that frame.
+    void DrawScene(Engine& engine, bool partly);
+    // The areas where this frame's drawing (drawing_) differs from the last one's (drawn_), on
+    // an output w x h, none overlapping another; nullopt when they are so large that drawing all
+    // is as quick.
+    std::optional<std::vector<SDL_Rect>> ChangedAreas(int w, int h) const;
+    // Notes what an object drew (bounds) for the frame being surveyed.
+    void Record(const Object& object, float alpha, const SDL_Rect& bounds);
     // The opacity of the last screen's picture over this one: 1 as the screen changes, 0 once the
     // fade is over.
     float FadeAlpha(const Engine& engine) const;
@@ -104,7 +125,11 @@ class Renderer {
     // A StillLayer from its picture, made again when what it draws has changed. The picture covers
     // the whole output, the letterbox bars included.
     void DrawStill(Engine& engine, Object& layer, float alpha);
-    void DrawObject(Engine& engine, Object& object, float alpha);
+    // Returns the pixels it draws on; while surveying_ it draws nothing, only says where it would.
+    SDL_Rect DrawObject(Engine& engine, Object& object, float alpha);
+    // Its Image, in dest (pixels); m is its world matrix.
+    void DrawImage(Engine& engine, Object& object, const Affine& m, const SDL_FRect& dest,
+                   float alpha);
     // The object's rectangle, its corners rounded by `radius` (design units), moved by `offset`
     // and made `grow` larger on each side.
     void DrawRect(Engine& engine, Object& object, SDL_Color color, float radius = 0,
@@ -149,6 +174,16 @@ class Renderer {
     std::string stillKey_;   // what it shows, as bytes
     // The objects this frame's still layer drew into its picture: not drawn again in the tree.
     std::unordered_set<const Object*> gathered_;
+    std::vector<Object*> joined_;  // those it draws after its own subtree
+    std::string stillNext_;        // what it shows this frame
+    // Each frame goes through the screen twice: once to note what each object draws and where
+    // (surveying_), then to draw.
+    bool surveying_ = false;
+    std::vector<Drawn> drawn_, drawing_;  // the last frame's, in drawing order, and this one's
+    bool keepsFrame_ = false;             // what the window shows stays in its picture
+    bool wholeNext_ = true;               // the next frame is drawn whole
+    std::optional<std::vector<SDL_Rect>> areas_;  // drawn this frame; nullopt when all was
+    const SDL_Rect* drawingIn_ = nullptr;         // the one being drawn
     double fadeStart_ = 0;
     std::string shown_, next_;  // what the frame shown and the next one draw, as bytes
     const bool logFrameTimes_ = SDL_getenv("WORDREEF_FRAME_TIMES") != nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ struct RendererTest : ::testing::Test {
         pixels.assign(size_t(kWidth) * kHeight, 0);
         SDL_RenderReadPixels(h.renderer().sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                              kWidth * 4);
+    }
+    static int Pixels(const std::vector<SDL_Rect>& areas) {
+        int sum = 0;
+        for (const SDL_Rect& a : areas) sum += a.w * a.h;
+        return sum;
     }
     static Uint8 R(Uint32 p) { return (p >> 16) & 0xFF; }
     static Uint8 G(Uint32 p) { return (p >> 8) & 0xFF; }
@@ -151,6 +157,62 @@ TEST_F(RendererTest, AButtonHasRoundedCornersAShadowAndDarkensWhilePressed) {
     h.Frames(1);
     Draw();
     EXPECT_EQ(R(at(960, 540)), 250);
+}
+
+// Over a screen that stays still, each change draws again only around where what changed was
+// and where it is, and the window then shows what a frame drawn whole shows: nothing is left
+// where an object was (no trail), nothing missing where it went.
+TEST_F(RendererTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+    Screen& s = h.engine().screen();
+    Label("Words that stay where they are");
+    Object& card = s.Create("Card");
+    card.size = {300, 200};
+    card.localPosition = {400, -300, 0};
+    Image& face = card.Add<Image>("", Color{250, 200, 0, 255});
+    face.cornerRadius = 40;
+    face.shadow = true;
+    Object& word = s.Create("Word", &card);
+    word.size = {300, 200};
+    word.Add<Text>("cat", 80, Color{20, 20, 20, 255});
+    Object& crab = s.Create("Crab");
+    crab.size = {200, 200};
+    crab.localPosition = {-600, 300, 0};
+    crab.Add<Image>("Crab");
+    Draw();
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes{
+        {"the card moves", [&] { card.localPosition.x = -300; }},
+        {"it moves a little", [&] { card.localPosition.x += 3; }},
+        {"it turns", [&] { card.localAngle = 30; }},
+        {"its word gets shorter", [&] { word.Get<Text>()->text = "a"; }},
+        {"the crab turns round", [&] { crab.turned = true; }},
+        {"the crab goes", [&] { crab.SetActive(false); }},
+        {"the card goes over the words", [&] { card.localPosition.y = 0; }},
+        {"it fades", [&] { card.Add<CanvasGroup>().alpha = 0.5f; }},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        Draw();
+        ASSERT_TRUE(h.renderer().drawnAreas()) << change.what;
+        EXPECT_GT(Pixels(*h.renderer().drawnAreas()), 0) << change.what;
+        EXPECT_LT(Pixels(*h.renderer().drawnAreas()), kWidth * kHeight / 4) << change.what;
+        const std::vector<Uint32> inPart = pixels;
+        h.renderer().Invalidate();
+        Draw();
+        EXPECT_FALSE(h.renderer().drawnAreas());
+        EXPECT_TRUE(inPart == pixels) << change.what;
+    }
+
+    Draw();  // nothing changed: nothing to draw
+    ASSERT_TRUE(h.renderer().drawnAreas());
+    EXPECT_TRUE(h.renderer().drawnAreas()->empty());
+    card.localScale = {6, 6, 1};  // most of the window changes: all of it is drawn
+    Draw();
+    EXPECT_FALSE(h.renderer().drawnAreas());
 }
 
 TEST_F(RendererTest, EmojiAndikaLacksAreDrawnInColourOnTheSameLine) {
