@@ -191,7 +191,8 @@ int RunScript(Driver& driver, std::istream& script, std::ostream& errors) {
         std::istringstream in(line);
         std::string command;
         if (!(in >> command) || command[0] == '#') continue;
-        const auto found = std::ranges::find(kScriptCommands, command, &ScriptCommand::name);
+        const auto found = std::find_if(kScriptCommands.begin(), kScriptCommands.end(),
+                                        [&](const ScriptCommand& c) { return c.name == command; });
         ScriptStep step{driver, in};
         std::string failure = "unknown command";
         try {

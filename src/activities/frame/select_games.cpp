@@ -104,7 +104,7 @@ namespace {
 // it, saying the game's name as it is pressed.
 void GameButtons(Screen& screen, GameSelection& select) {
     const auto offered = [&](const Game& game) { return game.selection == screen.name(); };
-    const int count = static_cast<int>(std::ranges::count_if(kGames, offered));
+    const int count = static_cast<int>(std::count_if(kGames.begin(), kGames.end(), offered));
     int index = 0;
     for (const Game& game : kGames) {
         if (!offered(game)) continue;
