@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "aquarium/timer.h"
 #include "engine/driver.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 #include "menus/notice.h"
+#include "screens/timer.h"
 
 namespace wr {
 namespace {
