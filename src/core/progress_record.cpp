@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -91,19 +90,12 @@ void ProgressRecord::LoadOnce() {
 }
 
 void ProgressRecord::KeepAside() {
-    std::string stamp;
-    for (char c : platform_.clock.Now().ToString().substr(0, 19))
-        if (std::isdigit(static_cast<unsigned char>(c))) stamp += c;
-    const std::string base =
-        std::string(kFileName) + ".unreadable-" + stamp.substr(0, 8) + "-" + stamp.substr(8);
-    std::string aside = base;
-    for (int n = 2; platform_.dataFolder.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-    if (platform_.dataFolder.Rename(kFileName, aside))
-        platform_.log.Line("Moved the unreadable progress file to " + aside);
-    else
+    const std::string aside = MoveAside(platform_.dataFolder, kFileName, platform_.clock.Now());
+    if (aside.empty())
         platform_.log.Warning(
-            "Cannot move the unreadable progress file aside; the next write "
-            "replaces it");
+            "Cannot move the unreadable progress file aside; the next write replaces it");
+    else
+        platform_.log.Line("Moved the unreadable progress file to " + aside);
 }
 
 PlayerProgress& ProgressRecord::Player(int32_t slot) {

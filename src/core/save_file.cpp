@@ -3,7 +3,6 @@
 #include "core/save_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "core/game_manager.h"
@@ -116,24 +115,14 @@ void GameManager::Load() {
 }
 
 std::string GameManager::DeleteFile() {
-    // Only a file that failed to load is given up: keep it beside the new one, so that its
-    // contents can still be recovered, under a name that says when it was found unreadable.
-    std::string stamp;
-    for (char c : platform.clock.Now().ToString().substr(0, 19)) {
-        if (std::isdigit(static_cast<unsigned char>(c))) stamp += c;
-    }
-    std::string aside =
-        std::string(kFileName) + ".unreadable-" + stamp.substr(0, 8) + "-" + stamp.substr(8);
-    for (int n = 2; platform.dataFolder.Exists(aside); ++n) {
-        aside = std::string(kFileName) + ".unreadable-" + stamp.substr(0, 8) + "-" +
-                stamp.substr(8) + "-" + std::to_string(n);
-    }
-    if (platform.dataFolder.Rename(kFileName, aside)) {
+    // Only a file that failed to load is given up: it is kept beside the new one.
+    const std::string aside = MoveAside(platform.dataFolder, kFileName, platform.clock.Now());
+    if (aside.empty())
+        platform.log.Warning(
+            "Cannot move the unreadable save file aside; the next save replaces it");
+    else
         platform.log.Line("Moved the unreadable save file to " + aside);
-        return aside;
-    }
-    platform.log.Warning("Cannot move the unreadable save file aside; the next save replaces it");
-    return "";
+    return aside;
 }
 
 }  // namespace wr

@@ -8,6 +8,7 @@
 #include <emscripten.h>
 #endif
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -229,6 +230,17 @@ fs::path DefaultDataFolderPath() {
     fs::path path(pref);
     SDL_free(pref);
     return path;
+}
+
+std::string MoveAside(DataFolder& folder, std::string_view name, const DateTime& found) {
+    std::string stamp;
+    for (char c : found.ToString().substr(0, 19))
+        if (std::isdigit(static_cast<unsigned char>(c))) stamp += c;
+    const std::string base =
+        std::string(name) + ".unreadable-" + stamp.substr(0, 8) + "-" + stamp.substr(8);
+    std::string aside = base;
+    for (int n = 2; folder.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return folder.Rename(name, aside) ? aside : "";
 }
 
 }  // namespace wr

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
+
 namespace wr {
 
 using Bytes = std::vector<uint8_t>;
@@ -36,6 +38,11 @@ class DataFolder {
     virtual bool Delete(std::string_view name) = 0;
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
 };
+
+// Moves a file that cannot be read out of the way, as NAME.unreadable-YYYYMMDD-HHMMSS of the time
+// it was found so (-2, -3... where that name is taken), so that its contents can still be
+// recovered. The new name, or "" when it could not be moved.
+std::string MoveAside(DataFolder& folder, std::string_view name, const DateTime& found);
 
 // A folder on disk. Writes go to a temporary file of a fresh name beside the target, made
 // exclusively (never through a link), flushed, then renamed over the target.
